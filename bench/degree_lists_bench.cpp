@@ -26,7 +26,7 @@ const DataStore* loadedStore()
         static RecordingMessages messages;
         const SettingsStore settings(settingsFolder.filePath(QStringLiteral("bench.ini")));
         const QString home = QDir::currentPath();
-        DataStore& loaded = DataStore::instance();
+        static DataStore loaded;
         loaded.initialise({{}, folder, folder, &settings});
         screen_files::loadDegreeBrowserLanguageTables(loaded);
         screen_files::loadDegreeBrowserDataFiles(loaded);

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <memory>
 
 namespace {
 
@@ -45,8 +46,8 @@ void BM_StartUpData(benchmark::State& state)
     const SettingsStore settings(settingsFolder.filePath(QStringLiteral("bench.ini")));
     RecordingMessages messages;
     for (auto _ : state) {
-        DataStore::reset();
-        DataStore& store = DataStore::instance();
+        auto owned = std::make_unique<DataStore>();
+        DataStore& store = *owned;
         startAndLoadEverything(store, folder, settings);
         QDir::setCurrent(home);
         if (store.run.startupAborted) {

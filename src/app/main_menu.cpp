@@ -1,11 +1,12 @@
 // Tform0: creation, appearance, showing and closing.
 #include "app/main_menu.h"
 
-#include "app/exit_sequence.h"
 #include "app/main_menu_doors.h"
 #include "app/main_menu_widgets.h"
-#include "data/colors.h"
 #include "data/data_store.h"
+#include "kit/colors.h"
+#include "kit/exit_sequence.h"
+#include "kit/screen_kit.h"
 #include "platform/image_lists.h"
 #include "platform/message_service.h"
 
@@ -20,10 +21,9 @@
 
 namespace {
 
-constexpr QSize kClientSize{1024, 768};
+using kit::kClientSize;
+
 constexpr int kLeaveProgramLine = 49;
-// A door whose section is not available yet: greyed, still readable.
-const QColor kDisabledText{128, 128, 128};
 
 // The menu's pictures are drawn on white, which the building shows through.
 QPixmap withoutWhite(const QImage& picture)
@@ -52,7 +52,7 @@ Tform0::Tform0(DataStore& store, SettingsStore settings, QWidget* parent)
     ImageListPuerta = image_lists::imageList(QStringLiteral("ImageListPuerta"));
     ImageListIconos = image_lists::imageList(QStringLiteral("ImageListIconos"));
 
-    setFont(arial(10, true));
+    setFont(kit::arial(10, true));
     createAppearance();
     createDoors();
     createGuide();
@@ -61,10 +61,10 @@ Tform0::Tform0(DataStore& store, SettingsStore settings, QWidget* parent)
     wireTimers();
 
     for (QPushButton* button : findChildren<QPushButton*>())
-        button->setFont(arial(9, false));
-    BotRetroce->setFont(arial(9, true));
+        button->setFont(kit::arial(9, false));
+    BotRetroce->setFont(kit::arial(9, true));
 
-    fontSizeDelta_ = menu_doors::fontSizeDelta(screen() ? int(screen()->logicalDotsPerInch()) : 96);
+    store_.run.fontSizeDelta = menu_doors::fontSizeDelta(screen() ? int(screen()->logicalDotsPerInch()) : 96);
     if (!store_.run.worldActive)
         piloto->start();
 }
@@ -94,7 +94,7 @@ void Tform0::createAppearance()
     ImageDejar->setPixmap(withoutWhite(sign));
     ImageDejar->setGeometry(QRect(QPoint(0, lowerTop + 62), sign.size()));
     LabelDejar = new MenuLabel(store_.uiText[587] + QLatin1Char('\n') + store_.uiText[588], this);
-    LabelDejar->setFont(arial(9, true));
+    LabelDejar->setFont(kit::arial(9, true));
     LabelDejar->setAlignment(Qt::AlignCenter);
     LabelDejar->setGeometry(ImageDejar->geometry().adjusted(10, 22, -14, -14));
     setLabelTextColour(LabelDejar, ColorLabelText);
@@ -143,9 +143,10 @@ void Tform0::wireTimers()
 void Tform0::setLabelTextColour(QLabel* label, const QColor& colour)
 {
     QPalette palette = label->palette();
+    // A door whose section is not available yet is greyed, still readable.
     palette.setColor(QPalette::Active, QPalette::WindowText, colour);
     palette.setColor(QPalette::Inactive, QPalette::WindowText, colour);
-    palette.setColor(QPalette::Disabled, QPalette::WindowText, kDisabledText);
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, ColorDisabledText);
     label->setPalette(palette);
 }
 
@@ -170,7 +171,7 @@ void Tform0::closeEvent(QCloseEvent* event)
             event->ignore();
             return;
         }
-        exitProgram(store_);
+        exitProgram(store_.run);
     }
     event->accept();
 }

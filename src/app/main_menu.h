@@ -24,23 +24,25 @@ class SpeechBalloon;
 // the stop-studying sign, the guide's entrance and balloon, the help panel
 // used when the animated world is active, and the configuration panel.
 //
-// A section's screen registers the action that opens it with setDoorAction;
-// until then its door is shown disabled.
+// Creating it sets the run's font-size correction for the display.
 class Tform0 : public QWidget {
     Q_OBJECT
 public:
     explicit Tform0(DataStore& store, SettingsStore settings = SettingsStore(), QWidget* parent = nullptr);
 
-    // Sets what a door (1..9, 11) does once its animation has ended: prepare
-    // and show the section's screen. Enables the door.
-    void setDoorAction(int door, std::function<void()> show);
-    // Sets what the stop-studying sign opens. Enables the sign.
-    void setSignAction(std::function<void()> show);
-    // Sets how BotRetroce returns to the animated world.
-    void setWorldAction(std::function<void()> show);
-
-    // The shared font-size correction for this screen's display.
-    int FontSizeDelta() const { return fontSizeDelta_; }
+    // Where the menu leads; set by the program's wiring. A door or the sign
+    // without an exit is shown disabled.
+    struct Exits {
+        // By door number (1..9, 11; door 10 is the configuration panel): what a
+        // door does once its animation has ended, preparing and showing the
+        // section's screen.
+        std::array<std::function<void()>, 12> doors{};
+        // The stop-studying sign.
+        std::function<void()> stopStudying;
+        // BotRetroce, back to the animated world.
+        std::function<void()> showWorld;
+    };
+    void setExits(Exits exits);
 
     int selectedDoor() const { return selectedDoor_; }
 
@@ -139,11 +141,8 @@ private:
 
     DataStore& store_;
     SettingsStore settings_;
-    std::array<std::function<void()>, 12> doorActions_{};
+    Exits exits_;
     std::array<QString, 12> doorHints_{};
-    std::function<void()> signAction_;
-    std::function<void()> worldAction_;
-    int fontSizeDelta_ = 0;
 
     int selectedDoor_ = 0;
     QPoint doorPoint_;

@@ -3,8 +3,9 @@
 #include "app/main_menu.h"
 
 #include "app/main_menu_widgets.h"
-#include "data/colors.h"
 #include "data/data_store.h"
+#include "kit/colors.h"
+#include "kit/screen_kit.h"
 #include "platform/message_service.h"
 
 #include <QFrame>
@@ -55,7 +56,7 @@ void Tform0::createConfigurationPanel()
     std::array<QRadioButton**, 4> languageButtons = {&cas, &cat, &gal, &eus};
     for (int code = 0; code < 4; ++code) {
         auto* button = new QRadioButton(languages[code], panelConfigu);
-        button->setFont(arial(9, false));
+        button->setFont(kit::arial(9, false));
         button->move(24, 42 + 26 * code);
         button->adjustSize();
         connect(button, &QRadioButton::clicked, this, &Tform0::LanguageClick);
@@ -73,7 +74,7 @@ void Tform0::createConfigurationPanel()
     si->move(16, 38);
     no->move(92, 38);
     for (QRadioButton* button : {si, no}) {
-        button->setFont(arial(9, false));
+        button->setFont(kit::arial(9, false));
         button->adjustSize();
         connect(button, &QRadioButton::clicked, this, &Tform0::AnimationClick);
     }
@@ -85,7 +86,7 @@ void Tform0::createConfigurationPanel()
     connect(ButtonGrabar, &QPushButton::clicked, this, &Tform0::ButtonGrabarClick);
     connect(ButtonRetroConf, &QPushButton::clicked, this, &Tform0::ButtonRetroConfClick);
     LabelReiniciar = labelAt(t[kRestartLine], panelConfigu, {16, 284});
-    LabelReiniciar->setFont(arial(9, true));
+    LabelReiniciar->setFont(kit::arial(9, true));
     LabelReiniciar->adjustSize();
 
     LabelActualizar = labelAt(QStringLiteral("Actualizar durante el curso 2016/17"), panelConfigu, {16, 320});

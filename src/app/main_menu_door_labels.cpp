@@ -3,8 +3,8 @@
 
 #include "app/main_menu_doors.h"
 #include "app/main_menu_widgets.h"
-#include "data/colors.h"
 #include "data/data_store.h"
+#include "kit/colors.h"
 
 #include <QTimer>
 
@@ -86,19 +86,16 @@ void Tform0::createDoors()
     setDoorHint(2, false);
 }
 
-void Tform0::setDoorAction(int door, std::function<void()> show)
+void Tform0::setExits(Exits exits)
 {
-    if (door < 1 || door > menu_doors::kDoorCount || door == menu_doors::kConfigurationDoor)
-        return;
-    doorActions_[door] = std::move(show);
-    doorLabels[door]->setEnabled(bool(doorActions_[door]));
-}
-
-void Tform0::setSignAction(std::function<void()> show)
-{
-    signAction_ = std::move(show);
-    LabelDejar->setEnabled(bool(signAction_));
-    ImageDejar->setEnabled(bool(signAction_));
+    exits_ = std::move(exits);
+    exits_.doors[0] = nullptr;
+    exits_.doors[menu_doors::kConfigurationDoor] = nullptr;
+    for (int door = 1; door <= menu_doors::kDoorCount; ++door)
+        if (door != menu_doors::kConfigurationDoor)
+            doorLabels[door]->setEnabled(bool(exits_.doors[door]));
+    LabelDejar->setEnabled(bool(exits_.stopStudying));
+    ImageDejar->setEnabled(bool(exits_.stopStudying));
 }
 
 void Tform0::setDoorHint(int door, bool on)
@@ -113,7 +110,7 @@ void Tform0::DoorMouseMove(int door)
 
 void Tform0::LabelDejarMouseMove()
 {
-    setLabelTextColour(LabelDejar, QColor(255, 255, 0));
+    setLabelTextColour(LabelDejar, ColorYellow);
 }
 
 void Tform0::mosaicoMouseMove()
@@ -125,15 +122,15 @@ void Tform0::mosaicoMouseMove()
 
 void Tform0::LabelDejarClick()
 {
-    if (!signAction_)
+    if (!exits_.stopStudying)
         return;
-    signAction_();
+    exits_.stopStudying();
     hide();
 }
 
 void Tform0::DoorClick(int door)
 {
-    if (door < 1 || door > menu_doors::kDoorCount || !doorActions_[door])
+    if (door < 1 || door > menu_doors::kDoorCount || !exits_.doors[door])
         return;
     if (door == 1 || door == 2) {
         setDoorHint(1, true);
@@ -168,6 +165,7 @@ void Tform0::performDoorAction()
     zoomView->hide();
     if (menu_doors::hidesMenuFirst(door))
         hide();
-    doorActions_[door]();
+    if (exits_.doors[door])
+        exits_.doors[door]();
     hide();
 }

@@ -3,8 +3,9 @@
 
 #include "app/main_menu_doors.h"
 #include "app/main_menu_widgets.h"
-#include "data/colors.h"
 #include "data/data_store.h"
+#include "kit/colors.h"
+#include "kit/screen_kit.h"
 
 #include <QTimer>
 
@@ -27,7 +28,7 @@ void Tform0::createGuide()
     LabelBocadillo1 = new QLabel(t[264] + QStringLiteral("\nTrazela.\n") + t[175] + QStringLiteral(" 2016/17."), this);
     labelBocadillo2 = new QLabel(QStringList{t[16], t[265], t[266], t[267]}.join(QLatin1Char('\n')), this);
     for (QLabel* text : {LabelBocadillo1, labelBocadillo2}) {
-        text->setFont(arial(9, true));
+        text->setFont(kit::arial(9, true));
         setLabelTextColour(text, ColorLabelText);
         text->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         text->setGeometry(textArea);

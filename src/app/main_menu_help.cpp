@@ -3,8 +3,8 @@
 #include "app/main_menu.h"
 
 #include "app/main_menu_doors.h"
-#include "data/colors.h"
 #include "data/data_store.h"
+#include "kit/colors.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -36,11 +36,6 @@ void Tform0::createHelpPanel()
     connect(BotRetroce, &QPushButton::clicked, this, &Tform0::BotRetroceClick);
 }
 
-void Tform0::setWorldAction(std::function<void()> show)
-{
-    worldAction_ = std::move(show);
-}
-
 void Tform0::TimerAyudaTimer()
 {
     PanelAyuda->show();
@@ -69,6 +64,6 @@ void Tform0::BotRetroceClick()
     PanelAyuda->hide();
     hide();
     store_.run.animationEnabled = true;
-    if (worldAction_)
-        worldAction_();
+    if (exits_.showWorld)
+        exits_.showWorld();
 }

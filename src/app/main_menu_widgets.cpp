@@ -7,13 +7,6 @@
 #include <QPainter>
 #include <QPainterPath>
 
-QFont arial(int pointSize, bool bold)
-{
-    QFont font(QStringLiteral("Arial"), pointSize);
-    font.setBold(bold);
-    return font;
-}
-
 void MenuLabel::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))

@@ -4,9 +4,6 @@
 #include <QLabel>
 #include <QWidget>
 
-// The menu's fonts: Arial (Liberation Sans where Arial is not installed).
-QFont arial(int pointSize, bool bold);
-
 // A label that reports clicks and mouse moves, as the menu's doors and sign do.
 class MenuLabel : public QLabel {
     Q_OBJECT

@@ -1,57 +1,48 @@
 #include "app/screen_table.h"
 
-#include "app/exit_sequence.h"
 #include "app/main_menu.h"
-#include "app/question_dialog.h"
 #include "app/screens.h"
 #include "data/data_store.h"
+#include "data/screen_files.h"
+#include "kit/question_dialog.h"
 #include "questionnaires/eso_questionnaire.h"
 #include "university/degree_screen.h"
 #include "university/star_map_window.h"
 
-Screens& screens()
-{
-    static Screens all;
-    return all;
-}
+#include <algorithm>
 
-namespace {
-
-// The degree screen, opened by the main menu's degrees door.
-TForm1* createDegreeScreen(DataStore& store)
-{
-    auto* form = new TForm1(store);
-    form->setStarMap(screens().Form7);
-    TForm1::Exits exits;
-    exits.showMainMenu = [] {
-        if (screens().form0)
-            screens().form0->show();
-    };
-    exits.leaveProgram = [&store] {
-        if (!screens().Form4 || !confirmLeavingProgram(*screens().Form4, store))
-            return false;
-        exitProgram(store);
-        return true;
-    };
-    form->setExits(std::move(exits));
-    if (screens().form0)
-        screens().form0->setDoorAction(1, [form] {
-            form->botinformacionClick();
-            form->show();
-        });
-    return form;
-}
-
-} // namespace
-
-std::vector<ScreenEntry> programScreens()
+std::vector<ScreenEntry> programScreens(Screens& screens)
 {
     return {
-        {"Tform0", 0, 0, false, [](DataStore& store) { return screens().form0 = new Tform0(store); }},
-        {"TForm7", 1, 10, false, [](DataStore& store) { return screens().Form7 = new TForm7(store); }},
-        {"TForm1", 2, 20, false, [](DataStore& store) { return screens().Form1 = createDegreeScreen(store); }},
-        {"TForm2", 3, 0, false, TForm2::create},
-        {"TForm4", 4, 60, false,
-         [](DataStore& store) { return screens().Form4 = new TForm4(store.uiText); }},
+        {"Tform0", 0, 0, false, {}, {"textos", "pictures"},
+         [&screens](DataStore& store) { return screens.form0 = new Tform0(store); }},
+        // The star map reads the degree tables only when the degree screen shows it.
+        {"TForm7", 1, 10, false, {}, {"textos", "pictures", "puntos3"},
+         [&screens](DataStore& store) { return screens.Form7 = new TForm7(store); }},
+        {"TForm1", 2, 20, false, screen_files::kDegreeBrowserTables, {"textos", "pictures", "puntos3"},
+         [&screens](DataStore& store) { return screens.Form1 = new TForm1(store); }},
+        {"TForm2", 3, 0, false, screen_files::kEsoQuestionnaireTables,
+         {"textos", "carreran", "datgrados", "datgrub", "fp", "datfps"},
+         [&screens](DataStore& store) { return screens.Form2 = new TForm2(store); }},
+        {"TForm4", 4, 60, false, {}, {"textos"},
+         [&screens](DataStore& store) { return screens.Form4 = new TForm4(store.uiText); }},
     };
+}
+
+std::vector<std::string> unmetNeeds(const std::vector<ScreenEntry>& screens,
+                                    const std::vector<std::string_view>& startupTables)
+{
+    std::vector<std::string_view> loaded = startupTables;
+    std::vector<std::string> unmet;
+    for (int group = 0; group <= kLastCreationGroup; ++group) {
+        for (const ScreenEntry& entry : screens) {
+            if (entry.group != group)
+                continue;
+            for (std::string_view table : entry.needs)
+                if (std::find(loaded.begin(), loaded.end(), table) == loaded.end())
+                    unmet.push_back(std::string(entry.name) + " needs " + std::string(table));
+            loaded.insert(loaded.end(), entry.loads.begin(), entry.loads.end());
+        }
+    }
+    return unmet;
 }

@@ -1,22 +1,19 @@
 #pragma once
 
-#include <functional>
+#include "kit/screen_entry.h"
+
+#include <string>
+#include <string_view>
 #include <vector>
 
-class DataStore;
-class QWidget;
+struct Screens;
 
-// One screen created at start-up.
-struct ScreenEntry {
-    const char* name;
-    // 0: a main window (created before the groups); 1..7: a creation group.
-    int group;
-    // The splash progress shown before the screen is created (0: none).
-    int progress;
-    // Only when the animated world is enabled.
-    bool animatedOnly;
-    std::function<QWidget*(DataStore&)> create;
-};
+// Every screen of the program in creation order; each entry records the screen
+// it creates in `screens`.
+std::vector<ScreenEntry> programScreens(Screens& screens);
 
-// Every screen of the program in creation order.
-std::vector<ScreenEntry> programScreens();
+// The tables that a screen needs but neither the start-up nor a screen created
+// before it loads, walking the table in creation order (the main windows, then
+// groups 1..7), as "TForm2 needs carreran".
+std::vector<std::string> unmetNeeds(const std::vector<ScreenEntry>& screens,
+                                    const std::vector<std::string_view>& startupTables);

@@ -6,7 +6,8 @@ class TForm4;
 class TForm7;
 class Tform0;
 
-// The one instance of each screen, created at start-up (see screen_table.cpp).
+// The one instance of each screen, created at start-up (screen_table.cpp) and
+// wired together afterwards (screen_wiring.cpp).
 struct Screens {
     Tform0* form0 = nullptr;
     TForm1* Form1 = nullptr;
@@ -14,5 +15,3 @@ struct Screens {
     TForm4* Form4 = nullptr;
     TForm7* Form7 = nullptr;
 };
-
-Screens& screens();

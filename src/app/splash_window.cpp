@@ -1,6 +1,6 @@
 #include "app/splash_window.h"
 
-#include "data/colors.h"
+#include "kit/colors.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -1,8 +1,11 @@
 #include "app/startup.h"
 
-#include "app/hint_bubble.h"
+#include "app/screen_table.h"
+#include "app/screen_wiring.h"
+#include "app/screens.h"
 #include "app/splash_window.h"
 #include "data/data_store.h"
+#include "kit/hint_bubble.h"
 #include "platform/message_service.h"
 #include "platform/single_instance.h"
 
@@ -65,8 +68,7 @@ void ScreenCreation::create(const ScreenEntry& entry)
 
 bool ScreenCreation::createAll(const std::vector<ScreenEntry>& screens)
 {
-    constexpr int kLastGroup = 7;
-    for (int group = 0; group <= kLastGroup; ++group) {
+    for (int group = 0; group <= kLastCreationGroup; ++group) {
         for (const ScreenEntry& entry : screens)
             if (entry.group == group && (!entry.animatedOnly || store_.run.animationEnabled))
                 create(entry);
@@ -98,9 +100,11 @@ int runProgram(int argc, char** argv)
     splash.repaint();
     QApplication::processEvents();
 
+    Screens screens;
     ScreenCreation creation(store, &splash);
-    if (!creation.createAll(programScreens()))
+    if (!creation.createAll(programScreens(screens)))
         return EXIT_FAILURE;
+    wireScreens(screens, store);
     QWidget* mainWindow = creation.mainWindow();
     if (!mainWindow) {
         QTextStream(stdout) << "Trazela: start-up complete; no main window is available yet.\n";

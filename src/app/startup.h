@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/screen_table.h"
+#include "kit/screen_entry.h"
 
 #include <vector>
 

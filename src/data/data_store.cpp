@@ -17,20 +17,10 @@ QString withSeparator(const QString& folder)
 
 } // namespace
 
-std::unique_ptr<DataStore>& DataStore::slot()
-{
-    static std::unique_ptr<DataStore> store(new DataStore);
-    return store;
-}
-
 DataStore& DataStore::instance()
 {
-    return *slot();
-}
-
-void DataStore::reset()
-{
-    slot().reset(new DataStore);
+    static DataStore store;
+    return store;
 }
 
 void DataStore::initialise(const StartOptions& options)

@@ -5,29 +5,32 @@
 #include "data/record_files.h"
 #include "data/report_printers.h"
 #include "data/run_state.h"
-#include "data/structured_tables.h"
 #include "data/startup_pictures.h"
+#include "data/structured_tables.h"
 #include "data/text_loaders.h"
 #include "data/ui_text.h"
 
 #include <QStringList>
 #include <array>
-#include <memory>
 
 class SettingsStore;
 
 // Everything the run shares: run state, interface texts, pictures, and every
 // table and record area, each named after its file. Allocated empty at
 // start-up, filled by the data store and by the screens as they are created,
-// released at the end of the run.
+// released at the end of the run. The program uses one, instance(); tests and
+// tools construct their own.
 class DataStore {
 public:
     static constexpr const char* kDataFolderName = "trazela16_17";
+    static constexpr int kCourseLine = 175;
 
-    // The run's single store.
+    DataStore() = default;
+    DataStore(const DataStore&) = delete;
+    DataStore& operator=(const DataStore&) = delete;
+
+    // The program's store.
     static DataStore& instance();
-    // Drops every table and the run state (for a new run in the same process).
-    static void reset();
 
     struct StartOptions {
         QStringList arguments;  // the command line without the program
@@ -44,6 +47,10 @@ public:
     LoadContext context() { return LoadContext(run.dataFolder, run.startupAborted); }
     // A file of the language in use, e.g. "cas/textos".
     QString languageFile(const char* name) const { return run.languageFolder + QLatin1String(name); }
+
+    // A report in one of the shared buffers, with the shared bold lines and
+    // the header of every report: the logo and the course.
+    Report report(TextTable& buffer) { return {buffer, reportBoldLines, {pictures.chica, uiText[kCourseLine]}}; }
 
     RunState run;
     UiText uiText;
@@ -111,8 +118,4 @@ public:
     ByteLists datcarnue{2, 350, 100};
     AltNameIndex altNames;
     ByteLists datgrub{3, 20, 50};
-
-private:
-    DataStore() = default;
-    static std::unique_ptr<DataStore>& slot();
 };

@@ -1,6 +1,5 @@
 #include "data/report_printers.h"
 
-#include "data/data_store.h"
 #include "platform/cp1252.h"
 #include "platform/hard_copy.h"
 #include "platform/print_service.h"
@@ -23,17 +22,6 @@ int roundedUpQuotient(int a, int b)
     return (a + b - 1) / b;
 }
 
-// What every header shows beside the report's title.
-struct Header {
-    const QImage& logo;
-    QString course;
-};
-
-Header storeHeader(const DataStore& store)
-{
-    return {store.pictures.chica, store.uiText[175]};
-}
-
 void useFont(HardCopy& canvas, const QString& family, int pointSize, bool bold)
 {
     QFont font(family);
@@ -51,7 +39,7 @@ void setFontSize(HardCopy& canvas, int pointSize)
 
 // The frame, the logo and the course, right-aligned 0.05 inch inside the
 // frame's right edge. Leaves the font bold.
-void drawFramedHeader(HardCopy& canvas, const Header& header, double right)
+void drawFramedHeader(HardCopy& canvas, const ReportHeader& header, double right)
 {
     QFont font = canvas.painter().font();
     font.setBold(true);
@@ -66,7 +54,7 @@ void drawFramedHeader(HardCopy& canvas, const Header& header, double right)
     canvas.textRightAligned(QStringLiteral("2016/17"));
 }
 
-void drawPortraitHeader(HardCopy& canvas, const Header& header, const std::string& title)
+void drawPortraitHeader(HardCopy& canvas, const ReportHeader& header, const std::string& title)
 {
     drawFramedHeader(canvas, header, 7.3);
     setFontSize(canvas, 12);
@@ -74,7 +62,7 @@ void drawPortraitHeader(HardCopy& canvas, const Header& header, const std::strin
     canvas.text(cp1252::decode(text::trim(title)));
 }
 
-void drawLandscapeHeader(HardCopy& canvas, const Header& header, const std::string& title, int pageNumber)
+void drawLandscapeHeader(HardCopy& canvas, const ReportHeader& header, const std::string& title, int pageNumber)
 {
     drawFramedHeader(canvas, header, 10.2);
     canvas.ellipse(10.4, 0.1, 11.1, 0.8);
@@ -101,7 +89,7 @@ void clearAfter(TextTable& buffer, int lineCount)
 }
 
 bool printPortraitPages(PrintJob& job, const TextTable& buffer, int lineCount, ReportFont font, int pointSize,
-                        const ReportBoldLines& boldLines, const Header& header)
+                        const ReportBoldLines& boldLines, const ReportHeader& header)
 {
     const int linesPerPage = portraitLinesPerPage(pointSize);
     HardCopy canvas(job.painter());
@@ -123,7 +111,7 @@ bool printPortraitPages(PrintJob& job, const TextTable& buffer, int lineCount, R
 }
 
 bool printColumnPages(PrintJob& job, const TextTable& buffer, const ColumnLayout& layout,
-                      const ReportBoldLines& boldLines, const Header& header)
+                      const ReportBoldLines& boldLines, const ReportHeader& header)
 {
     HardCopy canvas(job.painter());
     canvas.setup(layout.gridColumns, layout.gridRows(), 1.0);
@@ -223,29 +211,27 @@ ColumnLayout threeColumnLayout(int lineCount, ReportFont font)
     return layout;
 }
 
-bool printPortraitReport(TextTable& buffer, int lineCount, ReportFont font, int pointSize)
+bool printPortraitReport(const Report& report, int lineCount, ReportFont font, int pointSize)
 {
-    DataStore& store = DataStore::instance();
     const int count = std::clamp(lineCount, 0, report::kLastLine);
-    clearAfter(buffer, count);
+    clearAfter(report.buffer, count);
     const bool printed = printJob(QPageLayout::Portrait, [&](PrintJob& job) {
-        return printPortraitPages(job, buffer, count, font, pointSize, store.reportBoldLines, storeHeader(store));
+        return printPortraitPages(job, report.buffer, count, font, pointSize, report.boldLines, report.header);
     });
-    store.reportBoldLines.clear();
+    report.boldLines.clear();
     return printed;
 }
 
-bool printThreeColumnReport(TextTable& buffer, int lineCount, ReportFont font)
+bool printThreeColumnReport(const Report& report, int lineCount, ReportFont font)
 {
     const int count = std::clamp(lineCount, 0, report::kLastLine);
     if (threeColumnPrintsPortrait(count))
-        return printPortraitReport(buffer, count, ReportFont::Fixed, kPortraitFallbackSize);
-    DataStore& store = DataStore::instance();
-    clearAfter(buffer, count);
+        return printPortraitReport(report, count, ReportFont::Fixed, kPortraitFallbackSize);
+    clearAfter(report.buffer, count);
     const ColumnLayout layout = threeColumnLayout(count, font);
     const bool printed = printJob(QPageLayout::Landscape, [&](PrintJob& job) {
-        return printColumnPages(job, buffer, layout, store.reportBoldLines, storeHeader(store));
+        return printColumnPages(job, report.buffer, layout, report.boldLines, report.header);
     });
-    store.reportBoldLines.clear();
+    report.boldLines.clear();
     return printed;
 }

@@ -2,6 +2,7 @@
 
 #include "data/text_table.h"
 
+#include <QImage>
 #include <QString>
 #include <array>
 
@@ -76,9 +77,22 @@ struct ColumnLayout {
 };
 ColumnLayout threeColumnLayout(int lineCount, ReportFont font);
 
-// The report printers: lines 1..lineCount of the buffer under a header with
-// the logo, the course and the title (line 0), with the print service in use.
-// Lines after lineCount are cleared; the bold-line list is emptied. False when
-// the printing system failed.
-bool printPortraitReport(TextTable& buffer, int lineCount, ReportFont font, int pointSize);
-bool printThreeColumnReport(TextTable& buffer, int lineCount, ReportFont font);
+// What every report's header shows beside the report's title.
+struct ReportHeader {
+    QImage logo;
+    QString course;
+};
+
+// A report to print: its buffer (line 0 the title), the lines printed bold and
+// the header.
+struct Report {
+    TextTable& buffer;
+    ReportBoldLines& boldLines;
+    ReportHeader header;
+};
+
+// The report printers: lines 1..lineCount of the buffer under the header and
+// the title, with the print service in use. Lines after lineCount are cleared;
+// the bold-line list is emptied. False when the printing system failed.
+bool printPortraitReport(const Report& report, int lineCount, ReportFont font, int pointSize);
+bool printThreeColumnReport(const Report& report, int lineCount, ReportFont font);

@@ -23,5 +23,8 @@ struct RunState {
     bool startupAborted = false;
     bool worldActive = false;
     bool assistantActive = false;
+    // 0, or -2 on a display of more than 100 pixels per inch; added to the font
+    // sizes of several lists and help labels. Set by the main menu.
+    int fontSizeDelta = 0;
     SettingsRecord settings;
 };

@@ -1,10 +1,28 @@
 #pragma once
 
+#include <string_view>
+#include <vector>
+
 class DataStore;
 
 // The data files each screen loads while it is created, in the order it loads
 // them. Tables loaded by one screen are read by screens created after it.
+// Tables are named after their files.
 namespace screen_files {
+
+using Tables = std::vector<std::string_view>;
+
+// What the data store's start-up loads: the interface texts, the start-up
+// pictures, the region grids and the two long-line tables.
+inline const Tables kStartupTables = {"textos", "pictures", "puntos3", "informa_l", "materias_l"};
+// Everything the two degree-browser functions below load.
+inline const Tables kDegreeBrowserTables = {
+    "materiasp", "carreran", "carrenue", "carreranb", "otros",  "itinerar",  "fp",       "reqfp",
+    "asignafp",  "asignaot", "activida", "familias",  "profesio", "comunida", "lugar",   "comuint",
+    "lu1",       "lu2",      "lu3",      "lu4",       "datgrub",  "datcarn",  "datcarnue", "datgrados",
+    "datfps",    "datluggs", "dobles"};
+// Everything the two ESO-questionnaire functions below load.
+inline const Tables kEsoQuestionnaireTables = {"cuestion", "cuesgm", "itinerar", "fp2", "asignagm", "datluggm", "datfpm"};
 
 // Degree browser, text setup: the language tables of degrees, FP and other studies.
 void loadDegreeBrowserLanguageTables(DataStore& store);

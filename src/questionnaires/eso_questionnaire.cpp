@@ -1,12 +1,10 @@
 // TForm2: creation, layout, texts, the guide and closing.
 #include "questionnaires/eso_questionnaire.h"
 
-#include "app/exit_sequence.h"
-#include "app/main_menu_doors.h"
-#include "app/screens.h"
-#include "data/colors.h"
 #include "data/data_store.h"
 #include "data/screen_files.h"
+#include "kit/screen_exits.h"
+#include "kit/screen_kit.h"
 #include "platform/image_lists.h"
 #include "platform/painting.h"
 #include "questionnaires/result_list.h"
@@ -23,7 +21,9 @@
 
 namespace {
 
-constexpr QSize kClientSize{1024, 768};
+using kit::arial;
+using kit::button;
+
 constexpr int kGuideLineLength = 35;
 
 // UiText lines.
@@ -48,40 +48,15 @@ constexpr int kPrintTitlesLine = 274;
 constexpr int kClickForCareersLine = 283;
 constexpr int kCourseLine = 175;
 
-QFont arialFont(int pointSize, bool bold = false)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSize(pointSize);
-    font.setBold(bold);
-    return font;
-}
-
-void paintBackground(QWidget* widget, const QColor& colour)
-{
-    widget->setAutoFillBackground(true);
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    palette.setColor(QPalette::Base, ColorScreen);
-    widget->setPalette(palette);
-}
-
 QFrame* panel(QWidget* parent, const QRect& geometry)
 {
-    auto* frame = new QFrame(parent);
-    frame->setFrameShape(QFrame::Panel);
-    frame->setFrameShadow(QFrame::Raised);
-    frame->setGeometry(geometry);
-    paintBackground(frame, ColorPanel);
-    return frame;
+    return kit::panel(parent, geometry);
 }
 
-QPushButton* button(QWidget* parent, const QRect& geometry)
+// A list on the screen colour.
+void paintList(QWidget* list)
 {
-    auto* b = new QPushButton(parent);
-    b->setGeometry(geometry);
-    b->setCursor(Qt::PointingHandCursor);
-    b->setFont(arialFont(10));
-    return b;
+    kit::setColours(list, ColorScreen, Qt::black);
 }
 
 // A right-pointing arrow for BotContinuar.
@@ -103,19 +78,15 @@ TForm2::TForm2(DataStore& store, QWidget* parent)
     : QWidget(parent)
     , store_(store)
 {
-    setObjectName(QStringLiteral("Form2"));
+    kit::setUpScreen(this, QStringLiteral("Form2"));
     ImageList1 = image_lists::imageList(QStringLiteral("ImageList1"));
     ImageListIconos = image_lists::imageList(QStringLiteral("ImageListIconos"));
-    fontSizeDelta_ = menu_doors::fontSizeDelta(screen() ? int(screen()->logicalDotsPerInch()) : 96);
-
-    setFixedSize(kClientSize);
     if (const QScreen* shown = screen())
         move(shown->availableGeometry().center() - rect().center());
-    paintBackground(this, ColorScreen);
-    setFont(arialFont(10));
+    setFont(arial(10));
 
     LabelAno = new QLabel(this);
-    LabelAno->setFont(arialFont(33, true));
+    LabelAno->setFont(arial(33, true));
     LabelAno->setGeometry(24, 16, 240, 120);
     QPalette year = LabelAno->palette();
     year.setColor(QPalette::WindowText, ColorLabelText);
@@ -131,6 +102,16 @@ TForm2::TForm2(DataStore& store, QWidget* parent)
     answers_ = eso::EsoAnswers(questionCount_);
     setTexts();
     hideAll({PanelCuestio, ListresCues, ImpResul, grabar, BotContinuar});
+    kit::nameControls({{PanelMenu, "PanelMenu"}, {botCuestio, "botCuestio"}, {BotLOMCE, "BotLOMCE"},
+                       {BitAcabarLogse, "BitAcabarLogse"}, {PanelMenu2, "PanelMenu2"}, {BotCuestio1, "BotCuestio1"},
+                       {BotCuestio2, "BotCuestio2"}, {BotCuestio3, "BotCuestio3"}, {PanelCuestio, "PanelCuestio"},
+                       {Gcuestio, "Gcuestio"}, {ListresCues, "ListresCues"}, {BotResCues, "BotResCues"},
+                       {AcabarCues, "AcabarCues"}, {ImpResul, "ImpResul"}, {grabar, "grabar"},
+                       {BotContinuar, "BotContinuar"}, {PanelCar, "PanelCar"}, {ListCar, "ListCar"},
+                       {BotCerrar, "BotCerrar"}, {BotImpTit, "BotImpTit"}, {LabelAviso, "LabelAviso"},
+                       {payuda, "payuda"}, {chica, "chica"}, {TimerAyuda, "TimerAyuda"}, {LabelAno, "LabelAno"}});
+    for (size_t k = 0; k < LabelAyu.size(); ++k)
+        LabelAyu[k]->setObjectName(QStringLiteral("LabelAyu%1").arg(k + 1));
 }
 
 void TForm2::hideAll(std::initializer_list<QWidget*> widgets)
@@ -177,11 +158,11 @@ void TForm2::createQuestionnairePanel()
 
     Gcuestio = new QTableWidget(0, 3, PanelCuestio);
     Gcuestio->setGeometry(10, 10, 488, 610);
-    Gcuestio->setFont(arialFont(11));
+    Gcuestio->setFont(arial(11));
     Gcuestio->verticalHeader()->hide();
     Gcuestio->verticalHeader()->setDefaultSectionSize(22);
     Gcuestio->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    Gcuestio->horizontalHeader()->setFont(arialFont(11, true));
+    Gcuestio->horizontalHeader()->setFont(arial(11, true));
     Gcuestio->setColumnWidth(0, 335);
     Gcuestio->setColumnWidth(1, 95);
     Gcuestio->setColumnWidth(2, 35);
@@ -190,14 +171,14 @@ void TForm2::createQuestionnairePanel()
     Gcuestio->setSelectionBehavior(QAbstractItemView::SelectRows);
     Gcuestio->setSelectionMode(QAbstractItemView::SingleSelection);
     Gcuestio->setWordWrap(false);
-    paintBackground(Gcuestio, ColorScreen);
+    paintList(Gcuestio);
     Gcuestio->installEventFilter(this);
     connect(Gcuestio, &QTableWidget::cellClicked, this, [this](int row, int) { GcuestioClick(row + 1); });
 
     ListresCues = new ResultList(PanelCuestio);
     ListresCues->setGeometry(10, 10, 692, 610);
     ListresCues->setItemHeight(20);
-    paintBackground(ListresCues, ColorScreen);
+    paintList(ListresCues);
     ListresCues->setDrawItem([this](QPainter& painter, const QRect& rect, int index, const DrawState&) {
         drawResultLine(painter, rect, index);
     });
@@ -221,7 +202,7 @@ void TForm2::createQuestionnairePanel()
     LabelAviso->setFrameShape(QFrame::Box);
     LabelAviso->setAutoFillBackground(true);
     QPalette yellow = LabelAviso->palette();
-    yellow.setColor(QPalette::Window, QColor(255, 255, 0));
+    yellow.setColor(QPalette::Window, ColorYellow);
     LabelAviso->setPalette(yellow);
     LabelAviso->setContentsMargins(4, 1, 4, 1);
     LabelAviso->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -233,9 +214,9 @@ void TForm2::createCareersPanel()
     PanelCar = panel(PanelCuestio, QRect(46, 30, 620, 580));
     ListCar = new QListWidget(PanelCar);
     ListCar->setGeometry(10, 10, 600, 500);
-    ListCar->setFont(QFont(QStringLiteral("Courier New"), 10));
+    ListCar->setFont(kit::courier(10));
     ListCar->setSelectionMode(QAbstractItemView::NoSelection);
-    paintBackground(ListCar, ColorScreen);
+    paintList(ListCar);
     BotCerrar = button(PanelCar, QRect(10, 526, 140, 36));
     BotImpTit = button(PanelCar, QRect(160, 526, 220, 36));
     connect(BotCerrar, &QPushButton::released, this, &TForm2::BotCerrarClick);
@@ -248,7 +229,7 @@ void TForm2::createGuide()
 {
     payuda = new QFrame(this);
     payuda->setGeometry(10, 380, 272, 370);
-    paintBackground(payuda, ColorScreen);
+    kit::setColours(payuda, ColorScreen, Qt::black);
     chica = new QLabel(payuda);
     chica->setGeometry(108, 4, 56, 168);
     for (size_t k = 0; k < LabelAyu.size(); ++k) {
@@ -297,7 +278,7 @@ std::array<QString, 8> TForm2::guideText(int firstLine, int lineCount) const
 void TForm2::showGuide(const std::array<QString, 8>& lines)
 {
     guideLines_ = lines;
-    QFont font = arialFont(11 + fontSizeDelta_);
+    QFont font = arial(11 + store_.run.fontSizeDelta);
     for (QLabel* label : LabelAyu) {
         label->clear();
         label->setFont(font);
@@ -335,18 +316,7 @@ void TForm2::paintEvent(QPaintEvent* event)
 
 void TForm2::closeEvent(QCloseEvent* event)
 {
-    if (store_.run.startupAborted) {
-        event->accept();
-        return;
-    }
-    TForm4* dialog = screens().Form4;
-    if (!dialog || !confirmLeavingProgram(*dialog, store_)) {
-        event->ignore();
-        return;
-    }
-    returnToMainMenu();
-    exitProgram(store_);
-    event->accept();
+    closeSection(*event, store_.run, exits_);
 }
 
 void TForm2::keyPressEvent(QKeyEvent* event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/screen_exits.h"
 #include "questionnaires/eso_report.h"
 #include "questionnaires/eso_scoring.h"
 
@@ -30,8 +31,8 @@ class TForm2 : public QWidget {
 public:
     explicit TForm2(DataStore& store, QWidget* parent = nullptr);
 
-    // Creates the screen and hooks main-menu doors 4 and 9 to it.
-    static QWidget* create(DataStore& store);
+    // Where the screen's ways out lead; set by the program's wiring.
+    void setExits(ScreenExits exits) { exits_ = std::move(exits); }
 
     // How the callers open it: itineraries (LOMCE button) or questionnaires.
     void openAsItineraries();
@@ -129,12 +130,11 @@ private:
     void closeCareers();
     bool askPupilName();
     void returnToCaller();
-    void returnToMainMenu();
     void showGuide(const std::array<QString, 8>& lines);
     std::array<QString, 8> guideText(int firstLine, int lineCount) const;
 
     DataStore& store_;
-    int fontSizeDelta_ = 0;
+    ScreenExits exits_;
     bool gradientBackground_ = false;
 
     Mode mode_ = Mode::Short;

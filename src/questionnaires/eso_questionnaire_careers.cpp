@@ -35,5 +35,5 @@ void TForm2::BotImpTitClick()
         return;
     const int lines = eso::fillCareersPrintout(store_, careers_);
     if (printService().choosePrinter())
-        printPortraitReport(store_.reportBuffer, lines, ReportFont::Fixed, 10);
+        printPortraitReport(store_.report(store_.reportBuffer), lines, ReportFont::Fixed, 10);
 }

@@ -1,14 +1,12 @@
 // TForm2: the menu, starting a questionnaire, the question grid and answering.
 #include "questionnaires/eso_questionnaire.h"
 
-#include "app/question_dialog.h"
-#include "app/screens.h"
 #include "data/data_store.h"
+#include "kit/question_asker.h"
 #include "platform/cp1252.h"
 #include "questionnaires/result_list.h"
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -76,14 +74,7 @@ void TForm2::openGrid()
     resultsShown_ = false;
 
     if (leftToMenu_ && answersLoaded_) {
-        TForm4* dialog = screens().Form4;
-        bool newPupil = false;
-        if (dialog) {
-            dialog->LabelNombre->setText(store_.uiText[kAnotherPupilLine]);
-            dialog->EditNombre->hide();
-            newPupil = dialog->ask();
-        }
-        if (newPupil) {
+        if (exits_.questions && exits_.questions->confirm(store_.uiText[kAnotherPupilLine])) {
             leftToMenu_ = false;
             answersLoaded_ = false;
             pupilName_.clear();

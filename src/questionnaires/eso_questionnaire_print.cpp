@@ -1,9 +1,8 @@
 // TForm2: the pupil's name, printing and saving the report.
 #include "questionnaires/eso_questionnaire.h"
 
-#include "app/question_dialog.h"
-#include "app/screens.h"
 #include "data/data_store.h"
+#include "kit/question_asker.h"
 #include "platform/cp1252.h"
 #include "platform/file_dialog_service.h"
 #include "platform/message_service.h"
@@ -12,8 +11,6 @@
 
 #include <QFileInfo>
 #include <QFrame>
-#include <QLabel>
-#include <QLineEdit>
 
 namespace {
 
@@ -40,17 +37,14 @@ bool TForm2::askPupilName()
 {
     if (!pupilName_.empty())
         return true;
-    TForm4* dialog = screens().Form4;
-    if (!dialog)
+    if (!exits_.questions)
         return false;
     QString name;
     while (name.trimmed().isEmpty()) {
-        dialog->LabelNombre->setText(store_.uiText[kNameLine]);
-        dialog->EditNombre->clear();
-        dialog->EditNombre->show();
-        if (!dialog->ask())
+        const std::optional<QString> answer = exits_.questions->askLine(store_.uiText[kNameLine]);
+        if (!answer)
             return false;
-        name = dialog->EditNombre->text().left(kNameLength);
+        name = answer->left(kNameLength);
     }
     pupilName_ = eso::pupilNameWithCourse(cp1252::encode(name));
     return true;
@@ -62,7 +56,7 @@ void TForm2::ImpResulClick()
         return;
     const int lines = eso::fillPrintedReport(store_, pupilName_, report_.lines);
     if (printService().choosePrinter())
-        printPortraitReport(store_.reportBuffer, lines, ReportFont::Fixed, 12);
+        printPortraitReport(store_.report(store_.reportBuffer), lines, ReportFont::Fixed, 12);
 }
 
 void TForm2::grabarClick()

@@ -1,8 +1,8 @@
 // TForm2: scoring, the short verdict, the full report and its result list.
 #include "questionnaires/eso_questionnaire.h"
 
-#include "data/colors.h"
 #include "data/data_store.h"
+#include "kit/screen_kit.h"
 #include "platform/cp1252.h"
 #include "platform/panel_transitions.h"
 #include "questionnaires/result_list.h"
@@ -32,14 +32,6 @@ QStringList decoded(const std::vector<std::string>& lines)
     for (const std::string& line : lines)
         shown << cp1252::decode(line);
     return shown;
-}
-
-QFont courier(int pointSize)
-{
-    QFont font(QStringLiteral("Courier New"));
-    font.setStyleHint(QFont::Monospace);
-    font.setPointSize(pointSize);
-    return font;
 }
 
 // The 0-based index of report line n (1-based) among the ranked lines, or -1.
@@ -90,7 +82,7 @@ void TForm2::showShortVerdict(const eso::EsoScores& scores)
     partTwo_ = verdict.partTwo;
     fullReportShown_ = false;
     resultLines_ = eso::verdictLines(store_, verdict);
-    ListresCues->setFont(courier(kVerdictFontSize + fontSizeDelta_));
+    ListresCues->setFont(kit::courier(kVerdictFontSize + store_.run.fontSizeDelta));
     ListresCues->setLines(decoded(resultLines_));
     ListresCues->show();
     // The arrow leads on only where the verdict says so; towards vocational
@@ -105,7 +97,7 @@ void TForm2::showFullReport(const eso::EsoScores& scores)
     report_ = eso::composeReport(store_, scores);
     fullReportShown_ = true;
     resultLines_ = report_.lines;
-    ListresCues->setFont(courier(kReportFontSize + fontSizeDelta_));
+    ListresCues->setFont(kit::courier(kReportFontSize + store_.run.fontSizeDelta));
     ShowWithRoll(PanelCuestio, 0);
     ListresCues->setLines(decoded(resultLines_));
     ListresCues->scrollToTop();

@@ -1,6 +1,6 @@
 #include "questionnaires/result_list.h"
 
-#include "data/colors.h"
+#include "kit/colors.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,9 +1,9 @@
 // TForm1: creation, layout, text setup and closing.
 #include "university/degree_screen.h"
 
-#include "data/colors.h"
 #include "data/data_store.h"
 #include "data/screen_files.h"
+#include "kit/screen_kit.h"
 #include "platform/image_lists.h"
 #include "platform/owner_drawn.h"
 
@@ -21,46 +21,18 @@
 
 namespace {
 
-constexpr QSize kClientSize{1024, 768};
+using kit::arial;
+using kit::button;
+using kit::kClientSize;
+using kit::setColours;
+
 constexpr int kTopStripHeight = 50;
-const QColor kMaroon{128, 0, 0};
-const QColor kCaptionYellow{255, 255, 128};
 const QString kTitlesRegister = QStringLiteral("https://www.educacion.gob.es/ruct/ListadoTitulos/");
 
-QFont arial(int pointSize, bool bold = false)
-{
-    QFont font(QStringLiteral("Arial"), pointSize);
-    font.setBold(bold);
-    return font;
-}
-
-void setColours(QWidget* widget, const QColor& background, const QColor& text)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, background);
-    palette.setColor(QPalette::Base, background);
-    palette.setColor(QPalette::WindowText, text);
-    palette.setColor(QPalette::Text, text);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
+// The screen's panels: maroon text on their colour.
 QFrame* panel(QWidget* parent, const QRect& geometry, const QColor& background)
 {
-    auto* frame = new QFrame(parent);
-    frame->setFrameShape(QFrame::StyledPanel);
-    frame->setGeometry(geometry);
-    setColours(frame, background, kMaroon);
-    return frame;
-}
-
-QPushButton* button(QWidget* parent, const QRect& geometry)
-{
-    auto* b = new QPushButton(parent);
-    b->setGeometry(geometry);
-    b->setFont(arial(10));
-    b->setCursor(Qt::PointingHandCursor);
-    return b;
+    return kit::panel(parent, geometry, background, ColorTitle);
 }
 
 QLabel* titleLine(QWidget* parent, const QRect& geometry)
@@ -70,7 +42,7 @@ QLabel* titleLine(QWidget* parent, const QRect& geometry)
     label->setFont(arial(10, true));
     label->setFrameShape(QFrame::StyledPanel);
     label->setContentsMargins(6, 0, 6, 0);
-    setColours(label, ColorPanel, kMaroon);
+    setColours(label, ColorPanel, ColorTitle);
     return label;
 }
 
@@ -87,7 +59,7 @@ TForm1::TForm1(DataStore& store, QWidget* parent)
     : QWidget(parent)
     , store_(store)
 {
-    setObjectName(QStringLiteral("TForm1"));
+    kit::setUpScreen(this, QStringLiteral("TForm1"));
     ImageList1 = image_lists::imageList(QStringLiteral("ImageListSmall"));
     ImageListRamas = image_lists::imageList(QStringLiteral("ImageListRamas"));
 
@@ -97,6 +69,7 @@ TForm1::TForm1(DataStore& store, QWidget* parent)
     createContentArea();
     createUniversityControls();
     designTops_ = {PanelSel->y(), PanelSelTit->y(), PanelCarSel->y()};
+    nameControls();
 
     if (store_.run.startupAborted)
         return;
@@ -110,7 +83,6 @@ TForm1::TForm1(DataStore& store, QWidget* parent)
 
 void TForm1::createFrame()
 {
-    setFixedSize(kClientSize);
     move(0, 0);
     setMouseTracking(true);
     const StartupPictures& pictures = store_.pictures;
@@ -135,7 +107,7 @@ void TForm1::createFrame()
 
     labelCentro = new QLabel(QStringLiteral("2016/17"), this);
     labelCentro->setFont(arial(15, true));
-    setColours(labelCentro, ColorHighlight, QColor(255, 255, 0));
+    setColours(labelCentro, ColorHighlight, ColorYellow);
     labelCentro->setContentsMargins(6, 1, 6, 1);
     labelCentro->adjustSize();
     labelCentro->move(880, 10);
@@ -219,7 +191,7 @@ void TForm1::createBrowser()
     Tree->setMouseTracking(true);
     Tree->setIconSize(QSize(16, 16));
     for (QWidget* list : {static_cast<QWidget*>(Listramas), static_cast<QWidget*>(listgrados)})
-        setColours(list, ColorPanel, kMaroon);
+        setColours(list, ColorPanel, ColorTitle);
     setColours(Tree, ColorPanel, ColorListText);
     Tree->setStyleSheet(QStringLiteral("QTreeView::item:hover { color: red; } QTreeView::item:selected { color: white; }"));
     PanelTree->hide();
@@ -299,7 +271,7 @@ void TForm1::createUniversityControls()
     PanelMapa = new QLabel(this);
     PanelMapa->setFont(arial(8, true));
     PanelMapa->setFrameShape(QFrame::Box);
-    setColours(PanelMapa, kCaptionYellow, Qt::black);
+    setColours(PanelMapa, ColorCaption, Qt::black);
     PanelMapa->setAttribute(Qt::WA_TransparentForMouseEvents);
     PanelMapa->hide();
 
@@ -308,7 +280,7 @@ void TForm1::createUniversityControls()
     ListComunidad->setItemHeight(20);
     ListComunidad->setFont(arial(10));
     ListComunidad->setCursor(Qt::PointingHandCursor);
-    setColours(ListComunidad, ColorPanel, kMaroon);
+    setColours(ListComunidad, ColorPanel, ColorTitle);
     ListComunidad->setDrawItem(
         [this](QPainter& p, const QRect& r, int i, const DrawState&) { ListComunidadDrawItem(p, r, i); });
     ListComunidad->hide();
@@ -317,6 +289,31 @@ void TForm1::createUniversityControls()
     BotImprimir = button(this, QRect(215, 700, 150, 34));
     BotRetroceder->hide();
     BotImprimir->hide();
+}
+
+void TForm1::nameControls()
+{
+    kit::nameControls({
+        {TilArr, "TilArr"}, {TilIzq, "TilIzq"}, {TilDer, "TilDer"}, {Panelinicio, "Panelinicio"},
+        {degradeini, "degradeini"}, {labelCentro, "labelCentro"}, {PanelMenu, "PanelMenu"},
+        {BotMenuGrados, "BotMenuGrados"}, {BotMenuUni, "BotMenuUni"}, {BotMenuDobles, "BotMenuDobles"},
+        {BotMenuInfo, "BotMenuInfo"}, {BotMenuArtes, "BotMenuArtes"}, {BotMenuDepor, "BotMenuDepor"},
+        {BotMenuRetro, "BotMenuRetro"}, {PanelMenu2, "PanelMenu2"}, {BotMaster, "BotMaster"},
+        {botinfo1, "botinfo1"}, {ButEstadisticas, "ButEstadisticas"}, {botinfo2, "botinfo2"},
+        {botinfo3, "botinfo3"}, {PanelMenu4, "PanelMenu4"}, {BotArtesPlas, "BotArtesPlas"},
+        {BotMusica, "BotMusica"}, {BotDanza, "BotDanza"}, {BotDramatico, "BotDramatico"},
+        {PanelTree, "PanelTree"}, {ButtonRetroN, "ButtonRetroN"}, {ComboAgru, "ComboAgru"},
+        {Labelgrados, "Labelgrados"}, {Listramas, "Listramas"}, {listgrados, "listgrados"}, {Tree, "Tree"},
+        {PanelCarSel, "PanelCarSel"}, {PanelSelTit, "PanelSelTit"}, {PanelSel, "PanelSel"},
+        {ListSel, "ListSel"}, {listSel2, "listSel2"}, {RichSalidas, "RichSalidas"}, {GridNotas, "GridNotas"},
+        {LabelMaster, "LabelMaster"}, {LabelMaster2, "LabelMaster2"}, {BotUni, "BotUni"}, {BotReq, "BotReq"},
+        {BotSal, "BotSal"}, {BotDoblesCar, "BotDoblesCar"}, {BotCorte, "BotCorte"}, {BotPonde, "BotPonde"},
+        {BotImprimirN, "BotImprimirN"}, {BotIntUni, "BotIntUni"}, {BotArtesTit, "BotArtesTit"},
+        {BotArtesEsp, "BotArtesEsp"}, {BotArtesLug, "BotArtesLug"}, {PanelEstrellas, "PanelEstrellas"},
+        {mapa, "mapa"}, {PanelMapa, "PanelMapa"}, {ListComunidad, "ListComunidad"},
+        {BotRetroceder, "BotRetroceder"}, {BotImprimir, "BotImprimir"}, {PanelGradosT, "PanelGradosT"},
+        {Timergrado, "Timergrado"}, {Timerfrase, "Timerfrase"},
+    });
 }
 
 void TForm1::setUpTexts()
@@ -378,8 +375,8 @@ void TForm1::connectHandlers()
     connect(BotUni, &QPushButton::clicked, this, &TForm1::BotUniClick);
     connect(BotIntUni, &QPushButton::released, this, &TForm1::BotIntUniMouseUp);
     connect(BotImprimir, &QPushButton::clicked, this, &TForm1::BotImprimirClick);
-    mapa->onMouseMove = [this](int x, int y) { mapaMouseMove(x, y); };
-    mapa->onClick = [this](int, int) { mapaClick(); };
+    connect(mapa, &MapPicture::mouseMoved, this, &TForm1::mapaMouseMove);
+    connect(mapa, &MapPicture::clicked, this, [this] { mapaClick(); });
     connect(ListComunidad, &QListWidget::clicked, this,
             [this](const QModelIndex& index) { ListComunidadClick(index.row()); });
     connect(GridNotas, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { GridNotasDblClick(row); });
@@ -424,9 +421,5 @@ void TForm1::hideStarMap()
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
-    if (store_.run.startupAborted || (exits_.leaveProgram && exits_.leaveProgram())) {
-        event->accept();
-        return;
-    }
-    event->ignore();
+    closeSection(*event, store_.run, exits_);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/screen_exits.h"
 #include "platform/tiled_picture.h"
 #include "university/degree_lists.h"
 #include "university/star_map_window.h"
@@ -9,7 +10,6 @@
 #include <QList>
 #include <QWidget>
 #include <array>
-#include <functional>
 #include <vector>
 
 class DataStore;
@@ -32,15 +32,8 @@ class TForm1 : public QWidget, public StarMapHost {
 public:
     explicit TForm1(DataStore& store, QWidget* parent = nullptr);
 
-    // Where the screen's own way out leads; set by the program's screen table.
-    struct Exits {
-        std::function<void()> showAssistant;
-        std::function<void()> showWorld;
-        std::function<void()> showMainMenu;
-        // Asks whether to leave the program and ends it; true when it ends.
-        std::function<bool()> leaveProgram;
-    };
-    void setExits(Exits exits) { exits_ = std::move(exits); }
+    // Where the screen's ways out lead; set by the program's wiring.
+    void setExits(ScreenExits exits) { exits_ = std::move(exits); }
     void setStarMap(TForm7* starMap);
 
     // StarMapHost
@@ -182,6 +175,7 @@ private:
     void createBrowser();
     void createContentArea();
     void createUniversityControls();
+    void nameControls();
     void setUpTexts();
     void connectHandlers();
 
@@ -199,7 +193,7 @@ private:
     void restoreDesignPositions();
 
     DataStore& store_;
-    Exits exits_;
+    ScreenExits exits_;
     TForm7* starMap_ = nullptr;
     std::array<int, 3> designTops_{}; // PanelSel, PanelSelTit, PanelCarSel
     QStringList branchNames_;

@@ -2,7 +2,7 @@
 #include "university/degree_screen.h"
 
 #include "data/data_store.h"
-#include "platform/cp1252.h"
+#include "kit/screen_kit.h"
 #include "platform/owner_drawn.h"
 
 #include <QComboBox>
@@ -15,18 +15,10 @@
 
 namespace {
 
-const QColor kHeaderColour{231, 90, 94};
-const QColor kSelectedColour{0, 0, 128};
-const QColor kMaroon{128, 0, 0};
 constexpr int kBrowserShift = 60;
 constexpr int kBranchIcons[] = {0, 5, 1, 4, 2, 3};
 enum SmallIcon { kSelectedTop = 0, kDegreeIcon = 1, kSelectedDegree = 2, kBullet = 3, kGroupIcon = 4 };
 enum Grouping { kBranchList = 0, kSimilarTitles = 1, kActivities = 2, kStudyAdvice = 3, kUngrouped = 4 };
-
-QString display(std::string_view bytes)
-{
-    return cp1252::decode(bytes);
-}
 
 } // namespace
 
@@ -64,10 +56,10 @@ void TForm1::BotMenuGradosClick()
 void TForm1::ListramasDrawItem(QPainter& painter, const QRect& rect, int index)
 {
     const bool selected = Listramas->currentRow() == index;
-    painter.fillRect(rect, selected ? kHeaderColour : Listramas->palette().color(QPalette::Base));
+    painter.fillRect(rect, selected ? ColorWarm : Listramas->palette().color(QPalette::Base));
     if (index >= 0 && index < int(std::size(kBranchIcons)))
         painter.drawImage(rect.left() + 10, rect.top(), ImageListRamas.value(kBranchIcons[index]));
-    painter.setPen(selected ? Qt::white : kMaroon);
+    painter.setPen(selected ? Qt::white : ColorTitle);
     painter.drawText(rect.adjusted(65, 10, 0, 0), Qt::AlignLeft | Qt::AlignTop, Listramas->item(index)->text());
 }
 
@@ -86,7 +78,7 @@ void TForm1::ListramasClick(int index)
     for (const degree_lists::GridRow& row : rows) {
         RowDegree.push_back(row.degree);
         HeaderRow.push_back(row.header);
-        cells.push_back({display(row.text), display(row.mark)});
+        cells.push_back({kit::display(row.text), kit::display(row.mark)});
     }
     listgrados->setRows(cells);
     listgrados->scrollToTop();
@@ -103,12 +95,12 @@ void TForm1::listgradosDrawCell(QPainter& painter, const QRect& rect, int row, i
     if (column == 1) {
         font.setBold(true);
         painter.setFont(font);
-        painter.setPen(kHeaderColour);
+        painter.setPen(ColorWarm);
         painter.drawText(rect, Qt::AlignCenter, text);
         return;
     }
     if (header) {
-        painter.fillRect(rect, kHeaderColour);
+        painter.fillRect(rect, ColorWarm);
         font.setBold(true);
         painter.setFont(font);
         painter.setPen(Qt::white);
@@ -116,10 +108,10 @@ void TForm1::listgradosDrawCell(QPainter& painter, const QRect& rect, int row, i
         return;
     }
     const bool selected = listgrados->currentRow() == row;
-    painter.fillRect(rect, selected ? kSelectedColour : listgrados->palette().color(QPalette::Base));
+    painter.fillRect(rect, selected ? ColorSelected : listgrados->palette().color(QPalette::Base));
     painter.drawImage(rect.left() + 2, rect.top() + (rect.height() - 16) / 2, ImageList1.value(kBullet));
     painter.setFont(font);
-    painter.setPen(selected ? Qt::white : kMaroon);
+    painter.setPen(selected ? Qt::white : ColorTitle);
     painter.drawText(rect.adjusted(20, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
 }
 
@@ -129,7 +121,7 @@ void TForm1::listgradosMouseMove(int row)
         return;
     hintRow_ = row;
     const int degree = row >= 0 && row < int(RowDegree.size()) ? RowDegree[size_t(row)] : 0;
-    listgrados->viewport()->setToolTip(display(degree_lists::altNameHint(store_, degree)).trimmed());
+    listgrados->viewport()->setToolTip(kit::display(degree_lists::altNameHint(store_, degree)).trimmed());
 }
 
 void TForm1::listgradosMouseUp(int row)
@@ -144,7 +136,7 @@ void TForm1::selectDegree(int degree)
     DoublesMode = false;
     JumpDegree = false;
     showDegreeButtons(true);
-    showTitle(display(text::trim(store_.carreran[SelectedDegree])));
+    showTitle(kit::display(text::trim(store_.carreran[SelectedDegree])));
     BotUniClick();
 }
 
@@ -200,7 +192,7 @@ void TForm1::fillTree(const QString& caption, const std::vector<degree_lists::Tr
     const QIcon groupIcon(QPixmap::fromImage(ImageList1.value(kGroupIcon)));
     const QIcon degreeIcon(QPixmap::fromImage(ImageList1.value(kDegreeIcon)));
     auto makeItem = [&](const degree_lists::TreeNode& node) {
-        auto* item = new QTreeWidgetItem({display(node.text)});
+        auto* item = new QTreeWidgetItem({kit::display(node.text)});
         item->setData(0, Qt::UserRole, node.degree);
         item->setIcon(0, node.degree == 0 ? groupIcon : degreeIcon);
         RowDegree.push_back(node.degree);

@@ -41,13 +41,6 @@ void TForm1::PanelinicioMouseMove()
 void TForm1::BotMenuRetroClick()
 {
     PanelMenu->hide();
-    // A way out that the program does not offer yet falls back to the main menu.
-    std::function<void()> exit = exits_.showMainMenu;
-    if (store_.run.assistantActive && exits_.showAssistant)
-        exit = exits_.showAssistant;
-    else if (!store_.run.assistantActive && store_.run.animationEnabled && exits_.showWorld)
-        exit = exits_.showWorld;
-    if (exit)
-        exit();
+    goBack(exits_, store_.run);
     hide();
 }

@@ -3,7 +3,7 @@
 
 #include "data/data_store.h"
 #include "data/map_regions.h"
-#include "platform/cp1252.h"
+#include "kit/screen_kit.h"
 #include "platform/open_service.h"
 #include "platform/owner_drawn.h"
 #include "platform/panel_transitions.h"
@@ -25,18 +25,6 @@ constexpr int kPlaceNameWidth = 35;
 constexpr int kCaptionHeight = 18;
 constexpr int kPlaceIcon = 5;
 constexpr int kBulletIcon = 3;
-const QColor kHeaderColour{231, 90, 94};
-const QColor kMaroon{128, 0, 0};
-
-QString display(const QByteArray& bytes)
-{
-    return cp1252::decode(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
-}
-
-QString display(std::string_view bytes)
-{
-    return cp1252::decode(bytes);
-}
 
 bool isCommunity(int region)
 {
@@ -50,7 +38,7 @@ void TForm1::BotUniClick()
     DoublesMode = false;
     if (JumpDegree)
         SelectedDegree = jumpDegree;
-    showTitle(display(text::trim(store_.carreran[SelectedDegree])));
+    showTitle(kit::display(text::trim(store_.carreran[SelectedDegree])));
     RichSalidas->hide();
     if (SelectedDegree == 0) {
         ListSel->clear();
@@ -88,7 +76,7 @@ void TForm1::showGridLines(const QList<GridRow>& rows)
     QList<QStringList> cells;
     cells.reserve(rows.size());
     for (const GridRow& row : rows)
-        cells.append({display(row.cell0), display(row.cell1)});
+        cells.append({kit::display(row.cell0), kit::display(row.cell1)});
     GridNotas->setRows(cells);
     GridNotas->scrollToTop();
     GridNotas->clearSelection();
@@ -113,12 +101,12 @@ void TForm1::GridNotasDrawCell(QPainter& painter, const QRect& rect, int row, in
 {
     const QString text = GridNotas->cellText(row, column);
     const bool selected = GridNotas->currentRow() == row && GridNotas->currentRow() >= 0;
-    painter.fillRect(rect, selected ? QColor(0, 0, 128) : GridNotas->palette().color(QPalette::Base));
+    painter.fillRect(rect, selected ? ColorSelected : GridNotas->palette().color(QPalette::Base));
     QFont font = GridNotas->font();
     if (text.startsWith(QLatin1Char('-'))) {
         font.setBold(true);
         painter.setFont(font);
-        painter.setPen(selected ? Qt::white : kMaroon);
+        painter.setPen(selected ? Qt::white : ColorTitle);
         painter.drawText(rect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
         return;
     }
@@ -163,7 +151,7 @@ void TForm1::mapaMouseMove(int x, int y)
     }
     const QPoint at = mapa->mapTo(this, QPoint(x, y + 20));
     PanelMapa->setGeometry(at.x(), at.y(), MapState::kCaptionWidth, kCaptionHeight);
-    PanelMapa->setText(display(text::trimRight(text::from(store_.comunida[hoverCommunity_], 3))));
+    PanelMapa->setText(kit::display(text::trimRight(text::from(store_.comunida[hoverCommunity_], 3))));
     mapa->setCursor(Qt::PointingHandCursor);
     PanelMapa->show();
     PanelMapa->raise();
@@ -180,7 +168,7 @@ void TForm1::mapaClick()
     QStringList rows;
     for (int place : places) {
         placeOfRow_.push_back(place);
-        rows << display(text::cut(store_.lugar.names[place], kPlaceNameWidth));
+        rows << kit::display(text::cut(store_.lugar.names[place], kPlaceNameWidth));
     }
     if (places.isEmpty()) {
         placeOfRow_.push_back(0);
@@ -195,15 +183,15 @@ void TForm1::ListComunidadDrawItem(QPainter& painter, const QRect& rect, int ind
 {
     const QString text = ListComunidad->item(index)->text();
     if (text.startsWith(QLatin1Char('-'))) {
-        painter.fillRect(rect, kHeaderColour);
+        painter.fillRect(rect, ColorWarm);
         painter.setPen(Qt::white);
         painter.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter, text);
         return;
     }
     const bool selected = ListComunidad->currentRow() == index;
-    painter.fillRect(rect, selected ? QColor(0, 0, 128) : ListComunidad->palette().color(QPalette::Base));
+    painter.fillRect(rect, selected ? ColorSelected : ListComunidad->palette().color(QPalette::Base));
     painter.drawImage(rect.left() + 2, rect.top() + (rect.height() - 16) / 2, ImageList1.value(kPlaceIcon));
-    painter.setPen(selected ? Qt::white : kMaroon);
+    painter.setPen(selected ? Qt::white : ColorTitle);
     painter.drawText(rect.adjusted(20, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
 }
 
@@ -248,7 +236,7 @@ void TForm1::GridNotasDblClick(int row)
     BotRetrocederClick();
     BotMenuGradosClick();
     showDegreeButtons(true);
-    showTitle(display(text::trim(store_.carreran[degree])));
+    showTitle(kit::display(text::trim(store_.carreran[degree])));
     BotUniClick();
 }
 
@@ -257,7 +245,7 @@ void TForm1::BotIntUniMouseUp()
     if (listedPlace_ < 1 || listedPlace_ > store_.lugar.count)
         return;
     const std::string& address = store_.lugar.addresses[size_t(listedPlace_)];
-    openService().open(QUrl(QStringLiteral("http://www.") + display(address)));
+    openService().open(QUrl(QStringLiteral("http://www.") + kit::display(address)));
 }
 
 void TForm1::BotImprimirClick()
@@ -269,14 +257,14 @@ void TForm1::BotImprimirClick()
     const PlacePrintout printout = composePlacePrintout(store_, listedPlace_, placeLines_);
     if (!printService().choosePrinter())
         return;
-    TextTable& report = store_.reportBuffer;
-    store_.reportBoldLines.clear();
-    report.set(0, printout.title);
+    const Report report = store_.report(store_.reportBuffer);
+    report.boldLines.clear();
+    report.buffer.set(0, printout.title);
     const int count = std::min(int(printout.lines.size()), report::kLastLine);
     for (int line = 1; line <= count; ++line)
-        report.set(line, printout.lines[size_t(line - 1)]);
+        report.buffer.set(line, printout.lines[size_t(line - 1)]);
     for (int line : printout.boldLines)
-        store_.reportBoldLines.add(line);
+        report.boldLines.add(line);
     printPortraitReport(report, count, ReportFont::Fixed, 10);
     PrintCollect = false;
 }

@@ -1,8 +1,8 @@
 #include "university/star_map_window.h"
 
-#include "data/colors.h"
 #include "data/data_store.h"
 #include "data/map_regions.h"
+#include "kit/screen_kit.h"
 #include "platform/cp1252.h"
 #include "university/star_map_doubles.h"
 
@@ -54,25 +54,27 @@ TForm7::TForm7(DataStore& store)
     MapaEstrellas = new MapPicture(this);
     MapaEstrellas->setGeometry(0, 0, mapa.width(), mapa.height());
     MapaEstrellas->setCanvas(mapa);
-    MapaEstrellas->onMouseMove = [this](int x, int y) { MapaEstrellasMouseMove(x, y); };
+    connect(MapaEstrellas, &MapPicture::mouseMoved, this, &TForm7::MapaEstrellasMouseMove);
     // The click takes the community under the pointer, even without a move before it.
-    MapaEstrellas->onClick = [this](int x, int y) {
+    connect(MapaEstrellas, &MapPicture::clicked, this, [this](int x, int y) {
         MapaEstrellasMouseMove(x, y);
         MapaEstrellasClick();
-    };
+    });
 
     PanelMapa = new QLabel(this);
     PanelMapa->setAutoFillBackground(true);
     PanelMapa->setPalette(QPalette(Qt::black, ColorPale));
     PanelMapa->setFrameStyle(QFrame::Box | QFrame::Plain);
     PanelMapa->setAlignment(Qt::AlignCenter);
-    PanelMapa->setFont(QFont(QStringLiteral("Arial"), 8));
+    PanelMapa->setFont(kit::arial(8));
     PanelMapa->setAttribute(Qt::WA_TransparentForMouseEvents);
     PanelMapa->hide();
 
     TimerEstrellas = new QTimer(this);
     TimerEstrellas->setInterval(200);
     connect(TimerEstrellas, &QTimer::timeout, this, [this] { TimerEstrellasTimer(); });
+    setObjectName(QStringLiteral("Form7"));
+    kit::nameControls({{MapaEstrellas, "MapaEstrellas"}, {PanelMapa, "PanelMapa"}, {TimerEstrellas, "TimerEstrellas"}});
 }
 
 void TForm7::showBlinking()
@@ -105,11 +107,11 @@ void TForm7::TimerEstrellasTimer()
     }
     pen_ = Qt::white;
     if (pulseA_ == 1)
-        brush_ = QColor(255, 255, 0);
+        brush_ = ColorYellow;
     else if (pulseA_ == 2)
-        brush_ = QColor(0, 0, 128);
+        brush_ = ColorHeading;
     else if (pulseA_ == 3)
-        brush_ = QColor(128, 0, 0);
+        brush_ = ColorTitle;
     if (pulseA_ >= kPulseCycle)
         pulseA_ = 0;
     if (pulseB_ >= kPulseCycle)

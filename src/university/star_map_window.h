@@ -1,6 +1,6 @@
 #pragma once
 
-#include "university/map_picture.h"
+#include "kit/map_picture.h"
 #include "university/where_to_study.h"
 
 #include <QColor>

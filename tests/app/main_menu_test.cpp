@@ -3,8 +3,9 @@
 #include "app/main_menu_doors.h"
 #include "app/main_menu_widgets.h"
 #include "app/screen_table.h"
-#include "data/colors.h"
+#include "app/screens.h"
 #include "data/data_store.h"
+#include "kit/colors.h"
 #include "support/recording_messages.h"
 #include "support/synthetic_edition.h"
 
@@ -42,7 +43,6 @@ class MainMenu : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        DataStore::reset();
         data = root.filePath(QStringLiteral("trazela16_17"));
         writeSyntheticEdition(data);
         QImage(120, 150, QImage::Format_RGB32).save(data + QStringLiteral("/imagen"), "BMP");
@@ -57,13 +57,29 @@ protected:
 
     Tform0& start(const SettingsStore& stored)
     {
-        DataStore& store = DataStore::instance();
         store.initialise({{}, root.path(), root.path(), &stored});
         EXPECT_FALSE(store.run.startupAborted) << messages.shown.join(QLatin1Char('|')).toStdString();
         menu = std::make_unique<Tform0>(store, stored);
         return *menu;
     }
     Tform0& start() { return start(settings); }
+
+    // Sets one exit of the menu, keeping the others.
+    void setDoor(Tform0& form, int door, std::function<void()> action)
+    {
+        exits.doors[static_cast<size_t>(door)] = std::move(action);
+        form.setExits(exits);
+    }
+    void setSign(Tform0& form, std::function<void()> action)
+    {
+        exits.stopStudying = std::move(action);
+        form.setExits(exits);
+    }
+    void setWorld(Tform0& form, std::function<void()> action)
+    {
+        exits.showWorld = std::move(action);
+        form.setExits(exits);
+    }
 
     // Runs a door's opening and zoom ticks until the door action has run.
     static void runDoorAnimation(Tform0& form)
@@ -75,6 +91,8 @@ protected:
     }
 
     RecordingMessages messages;
+    DataStore store;
+    Tform0::Exits exits;
     QTemporaryDir root;
     QString data;
     SettingsStore settings{root.filePath(QStringLiteral("config/trazela16_17.ini"))};
@@ -85,7 +103,8 @@ protected:
 
 TEST_F(MainMenu, IsTheFirstMainWindowOfTheScreenTable)
 {
-    const std::vector<ScreenEntry> table = programScreens();
+    Screens screens;
+    const std::vector<ScreenEntry> table = programScreens(screens);
     ASSERT_FALSE(table.empty());
     EXPECT_STREQ(table.front().name, "Tform0");
     EXPECT_EQ(table.front().group, 0);
@@ -164,7 +183,7 @@ TEST_F(MainMenu, DoorOpensThenZoomsThenShowsItsSection)
     form.show();
     int shown = 0;
     bool menuVisibleWhenShown = true;
-    form.setDoorAction(8, [&] {
+    setDoor(form, 8, [&] {
         ++shown;
         menuVisibleWhenShown = form.isVisible();
     });
@@ -207,7 +226,7 @@ TEST_F(MainMenu, SomeDoorsHideTheMenuBeforeShowingTheirSection)
     for (const auto& [door, hiddenFirst] : {std::pair{9, true}, std::pair{1, false}, std::pair{11, true}}) {
         form.show();
         bool visibleWhenShown = true;
-        form.setDoorAction(door, [&] { visibleWhenShown = form.isVisible(); });
+        setDoor(form, door, [&] { visibleWhenShown = form.isVisible(); });
         form.DoorClick(door);
         runDoorAnimation(form);
         EXPECT_EQ(visibleWhenShown, !hiddenFirst) << "door " << door;
@@ -218,9 +237,9 @@ TEST_F(MainMenu, SomeDoorsHideTheMenuBeforeShowingTheirSection)
 TEST_F(MainMenu, WithTheWorldActiveADoorActsWithoutAnimation)
 {
     Tform0& form = start();
-    DataStore::instance().run.worldActive = true;
+    store.run.worldActive = true;
     int shown = 0;
-    form.setDoorAction(3, [&] { ++shown; });
+    setDoor(form, 3, [&] { ++shown; });
     form.DoorClick(3);
     EXPECT_FALSE(form.TimerPuerta->isActive());
     ASSERT_TRUE(form.TimerZoom->isActive());
@@ -233,14 +252,14 @@ TEST_F(MainMenu, WithTheWorldActiveADoorActsWithoutAnimation)
 TEST_F(MainMenu, HoverPaintsDoorsRedAndTheSignYellowUntilTheMouseIsOverTheBuilding)
 {
     Tform0& form = start();
-    form.setDoorAction(2, [] {});
-    form.setSignAction([] {});
+    setDoor(form, 2, [] {});
+    setSign(form, [] {});
     moveMouseOver(form.LabelCat);
     moveMouseOver(form.LabelConfig);
     moveMouseOver(form.LabelDejar);
     EXPECT_EQ(textColour(form.LabelCat), ColorHighlight);
     EXPECT_EQ(textColour(form.LabelConfig), ColorHighlight);
-    EXPECT_EQ(textColour(form.LabelDejar), QColor(255, 255, 0));
+    EXPECT_EQ(textColour(form.LabelDejar), ColorYellow);
     EXPECT_EQ(textColour(form.LabelIti), ColorLabelText);
 
     moveMouseOver(form.mosaico);
@@ -257,13 +276,13 @@ TEST_F(MainMenu, ClosingAsksLine49AndOnlyYesEndsTheProgram)
     EXPECT_FALSE(form.close());
     QTest::keyClick(&form, Qt::Key_Escape);
     EXPECT_TRUE(form.isVisible());
-    EXPECT_FALSE(DataStore::instance().run.startupAborted);
+    EXPECT_FALSE(store.run.startupAborted);
     EXPECT_EQ(messages.asked, (QStringList{"Texto 49", "Texto 49"}));
 
     messages.answers = {true};
     QTest::keyClick(&form, Qt::Key_Escape);
     EXPECT_FALSE(form.isVisible());
-    EXPECT_TRUE(DataStore::instance().run.startupAborted) << "the exit sequence ran";
+    EXPECT_TRUE(store.run.startupAborted) << "the exit sequence ran";
     EXPECT_EQ(messages.asked.size(), 3);
 }
 
@@ -275,10 +294,10 @@ TEST_F(MainMenu, BackButtonClosesWithoutTheWorldAndReturnsToItWhenActive)
     EXPECT_EQ(messages.asked, QStringList{"Texto 49"});
     EXPECT_TRUE(form.isVisible());
 
-    DataStore::instance().run.worldActive = true;
-    DataStore::instance().run.animationEnabled = false;
+    store.run.worldActive = true;
+    store.run.animationEnabled = false;
     int worldShown = 0;
-    form.setWorldAction([&] { ++worldShown; });
+    setWorld(form, [&] { ++worldShown; });
     form.hide();
     form.show();
     ASSERT_TRUE(form.TimerAyuda->isActive()) << "the help panel starts when the menu is shown";
@@ -293,7 +312,7 @@ TEST_F(MainMenu, BackButtonClosesWithoutTheWorldAndReturnsToItWhenActive)
     EXPECT_EQ(worldShown, 1);
     EXPECT_FALSE(form.isVisible());
     EXPECT_TRUE(form.PanelAyuda->isHidden());
-    EXPECT_TRUE(DataStore::instance().run.animationEnabled);
+    EXPECT_TRUE(store.run.animationEnabled);
     EXPECT_EQ(messages.asked.size(), 1);
 }
 
@@ -343,7 +362,7 @@ TEST_F(MainMenu, SavingShowsTheRestartNoticeOnlyWhenAChoiceChanged)
         EXPECT_TRUE(form.panelConfigu->isHidden()) << c.name;
     }
     EXPECT_EQ(form.LabelIdiomaSel->text(), QString::fromUtf8("Galego"));
-    EXPECT_EQ(DataStore::instance().run.languageFolder, "cas/") << "the running program keeps its language";
+    EXPECT_EQ(store.run.languageFolder, "cas/") << "the running program keeps its language";
 }
 
 TEST_F(MainMenu, SavingThatFailsSaysSoAndGivesNoRestartNotice)
@@ -358,13 +377,13 @@ TEST_F(MainMenu, SavingThatFailsSaysSoAndGivesNoRestartNotice)
     QTest::mouseClick(form.ButtonGrabar, Qt::LeftButton);
     EXPECT_EQ(messages.shown, QStringList{"Lo siento. No puedo grabar."});
     EXPECT_TRUE(form.panelConfigu->isHidden());
-    EXPECT_EQ(DataStore::instance().run.languageCode, 3) << "the in-memory choice stays changed";
+    EXPECT_EQ(store.run.languageCode, 3) << "the in-memory choice stays changed";
 }
 
 TEST_F(MainMenu, MissingSignPictureAbortsTheStart)
 {
     QFile::remove(data + QStringLiteral("/rotulon.bmp"));
     start();
-    EXPECT_TRUE(DataStore::instance().run.startupAborted);
+    EXPECT_TRUE(store.run.startupAborted);
     EXPECT_TRUE(messages.shown.isEmpty());
 }

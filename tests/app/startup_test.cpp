@@ -13,14 +13,13 @@ namespace {
 
 class Startup : public ::testing::Test {
 protected:
-    void SetUp() override { DataStore::reset(); }
     void TearDown() override { windows.clear(); }
 
     // A screen that records the splash progress it was created under and,
     // when asked to, fails like a loader with a missing file.
     ScreenEntry screen(const char* name, int group, int progress = 0, bool fails = false, bool animatedOnly = false)
     {
-        return {name, group, progress, animatedOnly, [this, name, fails](DataStore& store) {
+        return {name, group, progress, animatedOnly, {}, {}, [this, name, fails](DataStore& store) {
                     progressSeen.emplace_back(name, splash.ProgressBar1->value());
                     if (fails)
                         store.run.startupAborted = true;
@@ -30,6 +29,7 @@ protected:
                 }};
     }
 
+    DataStore store;
     TBienvenida splash{QImage()};
     std::vector<std::unique_ptr<QWidget>> windows;
     std::vector<std::pair<std::string, int>> progressSeen;
@@ -39,7 +39,7 @@ protected:
 
 TEST_F(Startup, FailureInAGroupFinishesThatGroupAndStopsBeforeTheNext)
 {
-    ScreenCreation creation(DataStore::instance(), &splash);
+    ScreenCreation creation(store, &splash);
     const bool completed = creation.createAll({
         screen("Tform0", 0),
         screen("TForm6", 1, 10),
@@ -55,7 +55,7 @@ TEST_F(Startup, FailureInAGroupFinishesThatGroupAndStopsBeforeTheNext)
 
 TEST_F(Startup, ProgressIsSetBeforeTheMarkedScreens)
 {
-    ScreenCreation creation(DataStore::instance(), &splash);
+    ScreenCreation creation(store, &splash);
     EXPECT_TRUE(creation.createAll({screen("TForm6", 1, 10), screen("TEstadisticas", 1), screen("TForm5", 4, 40),
                                     screen("TForm3", 4, 50), screen("TFlomce", 7), screen("TFormCat", 7, 100)}));
     EXPECT_EQ(progressSeen, (std::vector<std::pair<std::string, int>>{
@@ -66,8 +66,8 @@ TEST_F(Startup, ProgressIsSetBeforeTheMarkedScreens)
 TEST_F(Startup, WorldIsTheMainWindowOnlyWithAnimation)
 {
     for (const bool animated : {true, false}) {
-        DataStore::instance().run.animationEnabled = animated;
-        ScreenCreation creation(DataStore::instance(), &splash);
+        store.run.animationEnabled = animated;
+        ScreenCreation creation(store, &splash);
         ASSERT_TRUE(creation.createAll({screen("Tform9", 0, 0, false, true), screen("Tform0", 0)}));
         ASSERT_NE(creation.mainWindow(), nullptr);
         EXPECT_EQ(creation.mainWindow()->objectName(), animated ? "Tform9" : "Tform0");

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -16,7 +17,6 @@ class DataStoreStart : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        DataStore::reset();
         writeSyntheticEdition(dataFolder());
     }
     void TearDown() override { QDir::setCurrent(previousFolder); }
@@ -26,9 +26,9 @@ protected:
 
     DataStore& start(const QStringList& arguments = {})
     {
-        DataStore& store = DataStore::instance();
-        store.initialise({arguments, working.path(), working.path(), &settings});
-        return store;
+        owned = std::make_unique<DataStore>();
+        owned->initialise({arguments, working.path(), working.path(), &settings});
+        return *owned;
     }
 
     void useLanguageFolder(const QString& name, const QString& firstText)
@@ -48,6 +48,7 @@ protected:
     QTemporaryDir settingsFolder;
     SettingsStore settings{settingsFolder.filePath("trazela.ini")};
     RecordingMessages messages;
+    std::unique_ptr<DataStore> owned;
 };
 
 } // namespace

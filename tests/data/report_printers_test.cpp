@@ -24,7 +24,6 @@ class ReportPrinting : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        DataStore::reset();
         std::vector<std::string> texts(749, "x");
         texts[174] = "Curso";
         folder.writeLines("textos", texts);
@@ -33,17 +32,15 @@ protected:
         logo.fill(kLogoColour);
         store().pictures.chica = logo;
     }
-    void TearDown() override { DataStore::reset(); }
+    DataStore& store() { return store_; }
 
-    static DataStore& store() { return DataStore::instance(); }
-
-    TextTable& report(int lineCount, const std::string& title = "  Informe de prueba  ")
+    Report report(int lineCount, const std::string& title = "  Informe de prueba  ")
     {
         TextTable& buffer = store().reportBuffer;
         buffer.set(0, title);
         for (int line = 1; line <= lineCount; ++line)
             buffer.set(line, "L\xednea " + std::to_string(line) + "   ");
-        return buffer;
+        return store().report(buffer);
     }
 
     const RecordedJob& onlyJob() const
@@ -52,6 +49,7 @@ protected:
         return printer.jobs.at(0);
     }
 
+    DataStore store_;
     FixtureFolder folder;
     RecordingMessages messages;
     RecordingPrintService printer;
@@ -336,7 +334,7 @@ TEST_F(ReportPrinting, BoldLinesStayBoldAloneAndAreForgottenAfterPrinting)
 TEST_F(ReportPrinting, LinesAfterTheCountAreClearedAndNeverPrinted)
 {
     report(90);
-    ASSERT_TRUE(printThreeColumnReport(store().reportBuffer, 80, ReportFont::Fixed));
+    ASSERT_TRUE(printThreeColumnReport(store().report(store().reportBuffer), 80, ReportFont::Fixed));
     EXPECT_EQ(store().reportBuffer[80], "L\xednea 80   ");
     EXPECT_EQ(store().reportBuffer[81], "");
     EXPECT_EQ(store().reportBuffer[90], "");

@@ -10,17 +10,10 @@ constexpr int kItinerarWidth = 54;
 const char* const kModalities[] = {"ARTES",    "HUMANIDADES", "CIENCIAS SOCIALES", "CIENCIAS INGENIERIA",
                                    "CIENCIAS DE LA SALUD", "CIENCIAS"};
 
-DataStore& freshStore()
-{
-    DataStore::reset();
-    return DataStore::instance();
-}
-
 } // namespace
 
 EsoFixture::EsoFixture()
-    : store(freshStore())
-    , groups_(21)
+    : groups_(21)
 {
     std::vector<std::string> texts;
     for (int n = 1; n <= 749; ++n)

@@ -3,10 +3,11 @@
 #include "data/data_store.h"
 #include "support/fixture_folder.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
-// A small ESO questionnaire in the run's data store: 112 questions of weight
+// A small ESO questionnaire in a data store of its own: 112 questions of weight
 // class 5 answered yes/no, the Castilian modality names, group names that say
 // their number, interface texts "Texto N" (with the few the tests read by
 // their words), and no group members until a test gives them.
@@ -14,7 +15,11 @@ class EsoFixture {
 public:
     EsoFixture();
 
-    DataStore& store;
+private:
+    std::unique_ptr<DataStore> owned_ = std::make_unique<DataStore>();
+
+public:
+    DataStore& store = *owned_;
 
     // Question q: weight class and answer type as the two leading digits.
     void setQuestion(int q, int weightClass, int answerType);

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -65,7 +66,6 @@ protected:
     void SetUp() override
     {
         ASSERT_FALSE(keys->empty());
-        DataStore::reset();
         const SettingsStore settings(config.filePath(QStringLiteral("trazela16_17.ini")));
         store().initialise({{}, QStringLiteral(TRAZELA_BUILD_FOLDER), QStringLiteral(TRAZELA_BUILD_FOLDER), &settings});
         screen_files::loadDegreeBrowserLanguageTables(store());
@@ -75,7 +75,8 @@ protected:
         ASSERT_EQ(static_cast<int>(keys->size()), store().cuestion.count);
     }
 
-    static DataStore& store() { return DataStore::instance(); }
+    std::unique_ptr<DataStore> owned_ = std::make_unique<DataStore>();
+    DataStore& store() const { return *owned_; }
 
     static int question(const std::string& key)
     {
@@ -84,7 +85,7 @@ protected:
         return found == keys->end() ? 0 : found->second;
     }
 
-    static int answerFor(int q, Level level)
+    int answerFor(int q, Level level)
     {
         const int type = questionFrom(store().cuestion[q]).answerType;
         if (type == 2)
@@ -92,7 +93,7 @@ protected:
         return level + 1;
     }
 
-    static EsoAnswers answersOf(const Pupil& pupil)
+    EsoAnswers answersOf(const Pupil& pupil)
     {
         EsoAnswers answers(store().cuestion.count);
         for (int q = 1; q <= kFirstPartQuestions; ++q)

@@ -1,13 +1,10 @@
 #include "questionnaires/eso_questionnaire.h"
 
-#include "app/main_menu.h"
-#include "app/main_menu_widgets.h"
-#include "app/question_dialog.h"
-#include "app/screen_table.h"
-#include "app/screens.h"
 #include "data/data_store.h"
 #include "data/screen_files.h"
 #include "data/settings.h"
+#include "kit/exit_sequence.h"
+#include "kit/question_dialog.h"
 #include "platform/cp1252.h"
 #include "platform/file_dialog_service.h"
 #include "platform/print_service.h"
@@ -74,20 +71,24 @@ QByteArray fileBytes(const QString& path)
 
 // The screen over the real edition compiled into the build folder, with the
 // shared question dialog; dialogs, messages and the save dialog are scripted.
+// Its ways back are counted; leaving the program only asks.
 class EsoScreen : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        DataStore::reset();
-        DataStore& s = DataStore::instance();
+        DataStore& s = store();
         s.initialise({{}, QStringLiteral(TRAZELA_BUILD_FOLDER), QStringLiteral(TRAZELA_BUILD_FOLDER), &settings});
         // What the degree screen, created earlier, loads for this one.
         screen_files::loadDegreeBrowserLanguageTables(s);
         screen_files::loadDegreeBrowserDataFiles(s);
         ASSERT_FALSE(s.run.startupAborted) << messages.shown.join(QLatin1Char('|')).toStdString();
         dialog = std::make_unique<TForm4>(s.uiText);
-        screens().Form4 = dialog.get();
         form = std::make_unique<TForm2>(s);
+        ScreenExits exits;
+        exits.questions = dialog.get();
+        exits.showMainMenu = [this] { ++wentBack; };
+        exits.leaveProgram = [this] { return confirmLeavingProgram(*dialog, store().uiText); };
+        form->setExits(exits);
         ASSERT_FALSE(s.run.startupAborted) << messages.shown.join(QLatin1Char('|')).toStdString();
         form->show();
     }
@@ -95,13 +96,11 @@ protected:
     void TearDown() override
     {
         form.reset();
-        menu.reset();
         dialog.reset();
-        screens() = Screens();
         QDir::setCurrent(QDir::tempPath());
     }
 
-    DataStore& store() { return DataStore::instance(); }
+    DataStore& store() const { return *owned_; }
     QString ui(int line) { return store().uiText[line]; }
 
     int typeOf(int question) { return eso::questionFrom(store().cuestion[question]).answerType; }
@@ -161,52 +160,34 @@ protected:
     ScriptedDialogs dialogs;
     QTemporaryDir temp;
     SettingsStore settings{temp.filePath(QStringLiteral("config/trazela16_17.ini"))};
+    std::unique_ptr<DataStore> owned_ = std::make_unique<DataStore>();
     std::unique_ptr<TForm4> dialog;
-    std::unique_ptr<Tform0> menu;
     std::unique_ptr<TForm2> form;
+    int wentBack = 0;
 };
 
 } // namespace
 
-TEST_F(EsoScreen, RegisteredInGroupThreeAndOpenedByDoorsFourAndNine)
+TEST_F(EsoScreen, ItsWaysBackTakeItsExits)
 {
-    const std::vector<ScreenEntry> table = programScreens();
-    const auto entry = std::find_if(table.begin(), table.end(), [](const ScreenEntry& e) {
-        return std::string_view(e.name) == "TForm2";
-    });
-    ASSERT_NE(entry, table.end());
-    EXPECT_EQ(entry->group, 3);
-
-    form.reset();
-    menu = std::make_unique<Tform0>(store(), settings);
-    screens().form0 = menu.get();
-    form.reset(static_cast<TForm2*>(TForm2::create(store())));
-    EXPECT_EQ(screens().Form2, form.get());
-    EXPECT_TRUE(menu->LabelIti->isEnabled());
-    EXPECT_TRUE(menu->LabelCuesE->isEnabled());
-
-    for (int door : {9, 4}) {
-        menu->show();
-        menu->DoorClick(door);
-        while (menu->TimerPuerta->isActive())
-            menu->TimerPuertaTimer();
-        for (int tick = 0; tick < 20 && menu->TimerZoom->isActive(); ++tick)
-            menu->TimerZoomTimer();
-        EXPECT_TRUE(form->isVisible()) << door;
-        EXPECT_FALSE(menu->isVisible()) << door;
-        EXPECT_EQ(form->botCuestio->isVisible(), door == 9);
-        EXPECT_EQ(form->BotLOMCE->isVisible(), door == 4);
-        form->BitAcabarLogseClick();
+    for (QPushButton* entry : {form->botCuestio, form->BotLOMCE}) {
+        if (entry == form->botCuestio)
+            form->openAsQuestionnaire();
+        else
+            form->openAsItineraries();
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_TRUE(entry->isVisible());
+        QTest::mouseClick(form->BitAcabarLogse, Qt::LeftButton);
         EXPECT_FALSE(form->isVisible());
-        EXPECT_TRUE(menu->isVisible()) << "back to the main menu";
     }
+    EXPECT_EQ(wentBack, 2);
 
     store().run.assistantActive = true;
     form->openAsQuestionnaire();
     form->BotCuestio3Click();
     form->AcabarCuesClick();
     EXPECT_FALSE(form->isVisible()) << "the assistant's path leads to the main menu while there is no assistant";
-    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(wentBack, 3);
 }
 
 TEST_F(EsoScreen, CaptionsComeFromTheInterfaceTexts)

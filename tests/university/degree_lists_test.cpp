@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,14 +32,14 @@ class DegreeLists : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        DataStore::reset();
         std::vector<std::string> texts(600, "x");
         texts[538 - 1] = "Se imparte con otros nombres:";
         folder.writeLines("textos", texts);
         ASSERT_TRUE(store().uiText.load(folder.context(), "textos"));
     }
 
-    static DataStore& store() { return DataStore::instance(); }
+    std::unique_ptr<DataStore> owned_ = std::make_unique<DataStore>();
+    DataStore& store() const { return *owned_; }
 
     static void setLines(TextTable& table, const std::vector<std::string>& lines, int width = 60)
     {

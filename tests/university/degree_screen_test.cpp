@@ -1,9 +1,5 @@
 #include "university/degree_screen.h"
 
-#include "app/main_menu.h"
-#include "app/main_menu_widgets.h"
-#include "app/screen_table.h"
-#include "app/screens.h"
 #include "data/data_store.h"
 #include "data/map_regions.h"
 #include "data/settings.h"
@@ -56,7 +52,6 @@ protected:
     {
         form.reset();
         starMap.reset();
-        DataStore::reset();
         const SettingsStore settings(config.filePath(QStringLiteral("trazela16_17.ini")));
         store().initialise(
             {arguments, QStringLiteral(TRAZELA_BUILD_FOLDER), QStringLiteral(TRAZELA_BUILD_FOLDER), &settings});
@@ -68,7 +63,8 @@ protected:
 
     void TearDown() override { QDir::setCurrent(QDir::tempPath()); }
 
-    static DataStore& store() { return DataStore::instance(); }
+    std::unique_ptr<DataStore> owned_ = std::make_unique<DataStore>();
+    DataStore& store() const { return *owned_; }
 
     QString text(int line) const { return store().uiText[line]; }
 
@@ -81,7 +77,7 @@ protected:
         return -1;
     }
 
-    static std::optional<QPoint> pointOf(int community)
+    std::optional<QPoint> pointOf(int community)
     {
         for (int y = 1; y <= 196; ++y)
             for (int x = 1; x <= 281; ++x)
@@ -281,7 +277,7 @@ TEST_F(DegreeScreen, UngroupedListIsSortedInTheOtherLanguages)
     for (int i = 1; i < form->Tree->topLevelItemCount(); ++i) {
         const int upper = form->Tree->topLevelItem(i - 1)->data(0, Qt::UserRole).toInt();
         const int lower = form->Tree->topLevelItem(i)->data(0, Qt::UserRole).toInt();
-        const auto prefix = [](int d) { return text::cut(store().carreran[d], 10); };
+        const auto prefix = [this](int d) { return text::cut(store().carreran[d], 10); };
         ASSERT_TRUE(prefix(upper) < prefix(lower) || (prefix(upper) == prefix(lower) && upper < lower))
             << "node " << i;
     }
@@ -298,7 +294,7 @@ TEST_F(DegreeScreen, BotMenuRetroLeavesForTheAssistantTheWorldOrTheMenu)
     for (const Case c : {Case{true, true, true, "assistant"}, Case{false, true, true, "world"},
                          Case{false, false, true, "menu"}, Case{false, true, false, "menu"}}) {
         QStringList went;
-        TForm1::Exits exits;
+        ScreenExits exits;
         exits.showAssistant = [&] { went << QStringLiteral("assistant"); };
         if (c.worldExists)
             exits.showWorld = [&] { went << QStringLiteral("world"); };
@@ -391,26 +387,4 @@ TEST_F(DegreeScreen, UniversityListPrintsAndOpensItsWebPage)
     EXPECT_TRUE(all.contains(text(289) + QStringLiteral(": ") + form->PanelSelTit->text())) << all.toStdString();
     EXPECT_TRUE(all.contains(text(296)));
     EXPECT_TRUE(all.contains(form->GridNotas->cellText(0, 0).left(40).trimmed()));
-}
-
-TEST_F(DegreeScreen, MainMenuDegreesDoorOpensTheScreenOnItsMenu)
-{
-    form.reset();
-    starMap.reset();
-    for (const ScreenEntry& entry : programScreens())
-        if (QByteArray(entry.name) == "Tform0" || QByteArray(entry.name) == "TForm7" || QByteArray(entry.name) == "TForm1")
-            entry.create(store());
-    const std::unique_ptr<Tform0> menu(std::exchange(screens().form0, nullptr));
-    const std::unique_ptr<TForm7> map(std::exchange(screens().Form7, nullptr));
-    const std::unique_ptr<TForm1> degrees(std::exchange(screens().Form1, nullptr));
-    ASSERT_TRUE(menu && map && degrees);
-
-    store().run.worldActive = true; // the door acts without its animation
-    ASSERT_TRUE(menu->doorLabels[1]->isEnabled());
-    menu->DoorClick(1);
-    for (int tick = 0; tick < 20 && menu->TimerZoom->isActive(); ++tick)
-        menu->TimerZoomTimer();
-    EXPECT_TRUE(degrees->isVisible());
-    EXPECT_TRUE(shown(degrees->PanelMenu));
-    EXPECT_FALSE(menu->isVisible());
 }

@@ -40,8 +40,7 @@ class StarMap : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        DataStore::reset();
-        DataStore& store = DataStore::instance();
+        DataStore& store = *owned_;
         const SettingsStore settings(config.filePath(QStringLiteral("trazela16_17.ini")));
         store.initialise({{}, QStringLiteral(TRAZELA_BUILD_FOLDER), QStringLiteral(TRAZELA_BUILD_FOLDER), &settings});
         screen_files::loadDegreeBrowserLanguageTables(store);
@@ -51,11 +50,12 @@ protected:
         form->setHost(&host);
     }
 
-    static DataStore& store() { return DataStore::instance(); }
+    std::unique_ptr<DataStore> owned_ = std::make_unique<DataStore>();
+    DataStore& store() const { return *owned_; }
 
     // A point of the map's line y whose region satisfies the test.
     template <typename Wanted>
-    static std::optional<QPoint> pointOnLine(int y, Wanted wanted)
+    std::optional<QPoint> pointOnLine(int y, Wanted wanted)
     {
         for (int x = 1; x <= 281; ++x) {
             if (wanted(regionAt(store().regionGrids, MapKind::Communities, x, y)))
@@ -65,7 +65,7 @@ protected:
     }
 
     // A point of the map over a community.
-    static std::optional<QPoint> landPoint()
+    std::optional<QPoint> landPoint()
     {
         for (int y = 1; y <= 196; ++y) {
             if (const auto point = pointOnLine(y, [](int region) { return region >= 1 && region <= 19; }))
@@ -81,7 +81,7 @@ protected:
     }
 
     // The first university of the double degrees with a pair.
-    static const DoubleDegrees::University& firstUniversityWithPairs()
+    const DoubleDegrees::University& firstUniversityWithPairs()
     {
         for (int u = 1; u <= store().dobles.count; ++u) {
             if (store().dobles.universities[static_cast<size_t>(u)].count > 0)
@@ -91,7 +91,7 @@ protected:
         return store().dobles.universities[0];
     }
 
-    static QString communityName(int community)
+    QString communityName(int community)
     {
         return cp1252::decode(text::trimRight(text::from(store().comunida[community], 3)));
     }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,6 @@ protected:
 
     void SetUp() override
     {
-        DataStore::reset();
         std::vector<std::string> texts(600, "x");
         texts[242 - 1] = "Dobles grados";
         texts[593 - 1] = "Se imparte en";
@@ -38,7 +38,8 @@ protected:
         store().carrenue.count = 2;
     }
 
-    static DataStore& store() { return DataStore::instance(); }
+    std::unique_ptr<DataStore> owned_ = std::make_unique<DataStore>();
+    DataStore& store() const { return *owned_; }
 
     int addPlace(int community, const std::string& name)
     {

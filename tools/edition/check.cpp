@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <memory>
 
 namespace {
 
@@ -90,8 +91,8 @@ bool checkDataFolder(const QString& dataFolder)
     const SettingsStore settings(settingsFolder.filePath(QStringLiteral("check.ini")));
     for (int code = 0; code < static_cast<int>(kLanguages.size()); ++code) {
         CollectedMessages messages;
-        DataStore::reset();
-        DataStore& store = DataStore::instance();
+        auto owned = std::make_unique<DataStore>();
+        DataStore& store = *owned;
         store.initialise({{QStringLiteral("N"), QString::number(code)}, folder.absolutePath(),
                           home, &settings});
         if (!store.run.startupAborted)
@@ -106,6 +107,5 @@ bool checkDataFolder(const QString& dataFolder)
         out << (messages.shown.isEmpty() ? QStringLiteral("start-up aborted") : messages.shown.join(QStringLiteral("; ")))
             << '\n';
     }
-    DataStore::reset();
     return ok;
 }

@@ -1,4 +1,4 @@
-#include "app/hint_bubble.h"
+#include "kit/hint_bubble.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

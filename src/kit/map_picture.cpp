@@ -1,4 +1,4 @@
-#include "university/map_picture.h"
+#include "kit/map_picture.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -23,13 +23,13 @@ void MapPicture::paintEvent(QPaintEvent*)
 
 void MapPicture::mouseMoveEvent(QMouseEvent* event)
 {
-    if (onMouseMove)
-        onMouseMove(event->position().toPoint().x(), event->position().toPoint().y());
+    const QPoint at = event->position().toPoint();
+    emit mouseMoved(at.x(), at.y());
 }
 
 void MapPicture::mouseReleaseEvent(QMouseEvent* event)
 {
     const QPoint at = event->position().toPoint();
-    if (event->button() == Qt::LeftButton && rect().contains(at) && onClick)
-        onClick(at.x(), at.y());
+    if (event->button() == Qt::LeftButton && rect().contains(at))
+        emit clicked(at.x(), at.y());
 }

@@ -2,11 +2,11 @@
 
 #include <QImage>
 #include <QWidget>
-#include <functional>
 
 // A region map shown as a picture that can be drawn on; reports mouse moves
 // and clicks in map coordinates.
 class MapPicture : public QWidget {
+    Q_OBJECT
 public:
     explicit MapPicture(QWidget* parent);
 
@@ -14,8 +14,10 @@ public:
     QImage& canvas() { return canvas_; }
     void setCanvas(const QImage& picture);
 
-    std::function<void(int x, int y)> onMouseMove;
-    std::function<void(int x, int y)> onClick;
+signals:
+    void mouseMoved(int x, int y);
+    // A left click released inside the map.
+    void clicked(int x, int y);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -16,3 +16,9 @@ inline const QColor ColorHighlight{255, 0, 0};
 inline const QColor ColorShadow{255, 255, 255};
 inline const QColor ColorBlue{0, 0, 255};
 inline const QColor ColorGradientEnd{0, 0, 128};
+
+// The fixed colours of the screens' controls.
+inline const QColor ColorSelected{0, 0, 128};       // fill of a selected list row
+inline const QColor ColorYellow{255, 255, 0};       // notices, the year label's text
+inline const QColor ColorCaption{255, 255, 128};    // map captions
+inline const QColor ColorDisabledText{128, 128, 128};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/question_asker.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -8,10 +10,9 @@ class QPushButton;
 class UiText;
 
 // The shared yes/no question with an optional line of text (the pupil's name).
-// Callers set LabelNombre, show EditNombre or LabelNombre2 when they need them,
-// and call ask(). However a use ends, the dialog hides EditNombre and
-// LabelNombre2 and shows ShadowNo again, so every use starts alike.
-class TForm4 : public QDialog {
+// Screens use it through QuestionAsker. However a use ends, the dialog hides
+// EditNombre and LabelNombre2 and shows ShadowNo again, so every use starts alike.
+class TForm4 : public QDialog, public QuestionAsker {
     Q_OBJECT
 public:
     explicit TForm4(const UiText& texts, QWidget* parent = nullptr);
@@ -19,6 +20,10 @@ public:
     // Shows the dialog modally: true for "yes" (ShadowSi or Enter), false for
     // "cancel" (ShadowNo, Esc or the close box).
     bool ask();
+
+    // QuestionAsker
+    bool confirm(const QString& question) override;
+    std::optional<QString> askLine(const QString& question) override;
 
     QLabel* LabelNombre;
     QLabel* LabelNombre2;

@@ -1,7 +1,8 @@
-#include "app/question_dialog.h"
+#include "kit/question_dialog.h"
 
-#include "app/exit_sequence.h"
-#include "data/data_store.h"
+#include "data/run_state.h"
+#include "data/ui_text.h"
+#include "kit/exit_sequence.h"
 #include "support/fixture_folder.h"
 #include "support/scripted_dialogs.h"
 
@@ -82,15 +83,36 @@ TEST_F(QuestionDialog, EveryUseStartsWithoutTheNameFieldsWhateverTheLastCallerLe
 TEST_F(QuestionDialog, LeavingTheProgramAsksLineFortyNine)
 {
     TForm4 dialog(texts);
-    DataStore::reset();
-    DataStore& store = DataStore::instance();
-    store.uiText = texts;
+    RunState run;
     dialogs.steps = {[](QDialog& d) {
         EXPECT_EQ(static_cast<TForm4&>(d).LabelNombre->text(), QString::fromUtf8("¿Salir del programa?"));
+        EXPECT_FALSE(static_cast<TForm4&>(d).EditNombre->isVisible());
         QTest::mouseClick(static_cast<TForm4&>(d).ShadowSi, Qt::LeftButton);
     }};
     dialog.EditNombre->show();
-    ASSERT_TRUE(confirmLeavingProgram(dialog, store));
-    exitProgram(store);
-    EXPECT_TRUE(store.run.startupAborted);
+    ASSERT_TRUE(confirmLeavingProgram(dialog, texts));
+    exitProgram(run);
+    EXPECT_TRUE(run.startupAborted);
+}
+
+TEST_F(QuestionDialog, AsksALineWithAnEmptyFieldAndGivesNothingOnCancel)
+{
+    TForm4 dialog(texts);
+    dialog.EditNombre->setText(QStringLiteral("left by the last pupil"));
+    dialogs.steps = {
+        [](QDialog& d) {
+            auto& form = static_cast<TForm4&>(d);
+            EXPECT_EQ(form.LabelNombre->text(), "¿Nombre?");
+            EXPECT_TRUE(form.EditNombre->isVisible());
+            EXPECT_TRUE(form.EditNombre->text().isEmpty());
+            QTest::keyClicks(form.EditNombre, QStringLiteral("Ana"));
+            QTest::keyClick(form.EditNombre, Qt::Key_Return);
+        },
+        [](QDialog& d) {
+            QTest::keyClicks(static_cast<TForm4&>(d).EditNombre, QStringLiteral("Luis"));
+            QTest::keyClick(&d, Qt::Key_Escape);
+        },
+    };
+    EXPECT_EQ(dialog.askLine(QStringLiteral("¿Nombre?")), std::optional<QString>(QStringLiteral("Ana")));
+    EXPECT_EQ(dialog.askLine(QStringLiteral("¿Nombre?")), std::nullopt);
 }

@@ -1,7 +1,7 @@
-#include "app/question_dialog.h"
+#include "kit/question_dialog.h"
 
-#include "data/colors.h"
 #include "data/ui_text.h"
+#include "kit/screen_kit.h"
 #include "platform/modal_service.h"
 
 #include <QHBoxLayout>
@@ -14,14 +14,7 @@ namespace {
 
 constexpr int kYesLine = 141;
 constexpr int kNoLine = 140;
-
-QFont arial(bool bold)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSize(11);
-    font.setBold(bold);
-    return font;
-}
+constexpr int kFontSize = 11;
 
 } // namespace
 
@@ -34,17 +27,19 @@ TForm4::TForm4(const UiText& texts, QWidget* parent)
     , ShadowNo(new QPushButton(texts[kNoLine], this))
 {
     setObjectName(QStringLiteral("Form4"));
+    kit::nameControls({{LabelNombre, "LabelNombre"}, {LabelNombre2, "LabelNombre2"}, {EditNombre, "EditNombre"},
+                       {ShadowSi, "ShadowSi"}, {ShadowNo, "ShadowNo"}});
     setModal(true);
     setAutoFillBackground(true);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, ColorPale);
     setPalette(colours);
 
-    LabelNombre->setFont(arial(true));
+    LabelNombre->setFont(kit::arial(kFontSize, true));
     LabelNombre->setWordWrap(true);
-    LabelNombre2->setFont(arial(true));
+    LabelNombre2->setFont(kit::arial(kFontSize, true));
     LabelNombre2->setWordWrap(true);
-    EditNombre->setFont(arial(false));
+    EditNombre->setFont(kit::arial(kFontSize));
     ShadowSi->setDefault(true);
     ShadowSi->setAutoDefault(true);
     ShadowNo->setAutoDefault(false);
@@ -77,6 +72,23 @@ bool TForm4::ask()
 {
     adjustSize();
     return modalService().exec(*this) == QDialog::Accepted;
+}
+
+bool TForm4::confirm(const QString& question)
+{
+    LabelNombre->setText(question);
+    EditNombre->hide();
+    return ask();
+}
+
+std::optional<QString> TForm4::askLine(const QString& question)
+{
+    LabelNombre->setText(question);
+    EditNombre->clear();
+    EditNombre->show();
+    if (!ask())
+        return std::nullopt;
+    return EditNombre->text();
 }
 
 void TForm4::done(int result)

@@ -1,0 +1,66 @@
+#include "app/screen_wiring.h"
+
+#include "app/main_menu.h"
+#include "app/screens.h"
+#include "data/data_store.h"
+#include "kit/exit_sequence.h"
+#include "kit/question_dialog.h"
+#include "kit/screen_exits.h"
+#include "questionnaires/eso_questionnaire.h"
+#include "university/degree_screen.h"
+#include "university/star_map_window.h"
+
+namespace {
+
+void bringToFront(QWidget* window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+// What every section shares: the way back to the main menu (the animated world
+// and the assistant are not part of the program yet), leaving the program with
+// the question dialog, and the question dialog itself.
+ScreenExits sectionExits(const Screens& screens, DataStore& store)
+{
+    ScreenExits exits;
+    Tform0* menu = screens.form0;
+    TForm4* questions = screens.Form4;
+    if (menu)
+        exits.showMainMenu = [menu] { bringToFront(menu); };
+    if (questions) {
+        exits.questions = questions;
+        exits.leaveProgram = [menu, questions, &store] {
+            if (!confirmLeavingProgram(*questions, store.uiText))
+                return false;
+            if (menu)
+                menu->show();
+            exitProgram(store.run);
+            return true;
+        };
+    }
+    return exits;
+}
+
+} // namespace
+
+void wireScreens(const Screens& screens, DataStore& store)
+{
+    Tform0::Exits menuExits;
+    if (TForm1* degrees = screens.Form1) {
+        degrees->setStarMap(screens.Form7);
+        degrees->setExits(sectionExits(screens, store));
+        menuExits.doors[1] = [degrees] {
+            degrees->botinformacionClick();
+            degrees->show();
+        };
+    }
+    if (TForm2* eso = screens.Form2) {
+        eso->setExits(sectionExits(screens, store));
+        menuExits.doors[4] = [eso] { eso->openAsItineraries(); };
+        menuExits.doors[9] = [eso] { eso->openAsQuestionnaire(); };
+    }
+    if (screens.form0)
+        screens.form0->setExits(std::move(menuExits));
+}

@@ -1,0 +1,159 @@
+#include "app/screen_wiring.h"
+
+#include "app/main_menu.h"
+#include "app/main_menu_widgets.h"
+#include "app/screen_table.h"
+#include "app/screens.h"
+#include "app/startup.h"
+#include "data/data_store.h"
+#include "data/screen_files.h"
+#include "data/settings.h"
+#include "kit/question_dialog.h"
+#include "questionnaires/eso_questionnaire.h"
+#include "support/recording_messages.h"
+#include "support/scripted_dialogs.h"
+#include "university/degree_screen.h"
+#include "university/star_map_window.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <tuple>
+
+namespace {
+
+TEST(ScreenTable, EveryScreenNeedsOnlyTablesLoadedBeforeIt)
+{
+    Screens screens;
+    EXPECT_EQ(unmetNeeds(programScreens(screens), screen_files::kStartupTables), std::vector<std::string>{});
+}
+
+TEST(ScreenTable, ScreensAreCreatedInTheirGroupsWithTheirSplashProgress)
+{
+    Screens screens;
+    std::vector<std::tuple<std::string, int, int>> created;
+    for (const ScreenEntry& entry : programScreens(screens))
+        created.emplace_back(entry.name, entry.group, entry.progress);
+    EXPECT_EQ(created, (std::vector<std::tuple<std::string, int, int>>{
+                           {"Tform0", 0, 0}, {"TForm7", 1, 10}, {"TForm1", 2, 20}, {"TForm2", 3, 0}, {"TForm4", 4, 60}}));
+}
+
+TEST(ScreenTable, AScreenCreatedBeforeTheLoaderOfItsTablesIsReported)
+{
+    const auto entry = [](const char* name, int group, std::vector<std::string_view> loads,
+                          std::vector<std::string_view> needs) {
+        return ScreenEntry{name, group, 0, false, std::move(loads), std::move(needs), nullptr};
+    };
+    const std::vector<ScreenEntry> table = {
+        entry("TForm2", 3, {"cuestion"}, {"textos", "carreran", "cuestion"}),
+        entry("TForm1", 4, {"carreran"}, {"textos"}),
+        entry("Tform0", 0, {}, {"datgrub"}),
+    };
+    EXPECT_EQ(unmetNeeds(table, {"textos"}),
+              (std::vector<std::string>{"Tform0 needs datgrub", "TForm2 needs carreran", "TForm2 needs cuestion"}));
+}
+
+// The program's screens over the edition compiled in the build folder, created
+// and wired as at start-up; dialogs and messages are scripted.
+class WiredProgram : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const SettingsStore settings(config.filePath(QStringLiteral("trazela16_17.ini")));
+        store.initialise({{QStringLiteral("N")}, QStringLiteral(TRAZELA_BUILD_FOLDER),
+                          QStringLiteral(TRAZELA_BUILD_FOLDER), &settings});
+        ScreenCreation creation(store, nullptr);
+        ASSERT_TRUE(creation.createAll(programScreens(screens))) << messages.shown.join(QLatin1Char('|')).toStdString();
+        wireScreens(screens, store);
+        // The doors act at once, without their animation.
+        store.run.worldActive = true;
+        screens.form0->show();
+    }
+
+    void TearDown() override
+    {
+        for (QWidget* screen : std::initializer_list<QWidget*>{screens.form0, screens.Form1, screens.Form2,
+                                                                screens.Form4, screens.Form7})
+            delete screen;
+        QDir::setCurrent(QDir::tempPath());
+    }
+
+    void openDoor(QLabel* door)
+    {
+        QTest::mouseClick(door, Qt::LeftButton);
+        for (int tick = 0; tick < 20 && screens.form0->TimerZoom->isActive(); ++tick)
+            screens.form0->TimerZoomTimer();
+    }
+
+    RecordingMessages messages;
+    ScriptedDialogs dialogs;
+    QTemporaryDir config;
+    DataStore store;
+    Screens screens;
+};
+
+} // namespace
+
+TEST_F(WiredProgram, TheMenuOpensOnlyTheSectionsThatExist)
+{
+    Tform0& menu = *screens.form0;
+    for (int door : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11})
+        EXPECT_EQ(menu.doorLabels[door]->isEnabled(), door == 1 || door == 4 || door == 9) << "door " << door;
+    EXPECT_FALSE(menu.LabelDejar->isEnabled());
+}
+
+TEST_F(WiredProgram, DoorsOpenTheirSectionsAndBackButtonsReturnToTheMenu)
+{
+    Tform0& menu = *screens.form0;
+    TForm1& degrees = *screens.Form1;
+    TForm2& eso = *screens.Form2;
+    struct Case {
+        QLabel* door;
+        QWidget* section;
+        QPushButton* visibleEntry; // shown only by this door
+        QPushButton* back;
+    };
+    const Case cases[] = {
+        {menu.LabelCarreras, &degrees, degrees.BotMenuGrados, degrees.BotMenuRetro},
+        {menu.LabelCuesE, &eso, eso.botCuestio, eso.BitAcabarLogse},
+        {menu.LabelIti, &eso, eso.BotLOMCE, eso.BitAcabarLogse},
+    };
+    for (const Case& c : cases) {
+        openDoor(c.door);
+        EXPECT_TRUE(c.section->isVisible()) << c.door->text().toStdString();
+        EXPECT_TRUE(c.visibleEntry->isVisible()) << c.door->text().toStdString();
+        EXPECT_FALSE(menu.isVisible());
+        QTest::mouseClick(c.back, Qt::LeftButton);
+        EXPECT_FALSE(c.section->isVisible());
+        EXPECT_TRUE(menu.isVisible()) << "back to the main menu";
+    }
+    openDoor(menu.LabelIti);
+    EXPECT_FALSE(eso.botCuestio->isVisible()) << "the itineraries entry shows the LOMCE button instead";
+}
+
+TEST_F(WiredProgram, ClosingASectionAsksWithTheQuestionDialogAndEndsOnYes)
+{
+    TForm2& eso = *screens.Form2;
+    openDoor(screens.form0->LabelCuesE);
+    QString asked;
+    dialogs.steps = {
+        [&](QDialog& d) {
+            asked = static_cast<TForm4&>(d).LabelNombre->text();
+            QTest::mouseClick(static_cast<TForm4&>(d).ShadowNo, Qt::LeftButton);
+        },
+        [](QDialog& d) { QTest::mouseClick(static_cast<TForm4&>(d).ShadowSi, Qt::LeftButton); },
+    };
+    EXPECT_FALSE(eso.close());
+    EXPECT_EQ(asked, store.uiText[49]);
+    EXPECT_TRUE(eso.isVisible());
+    EXPECT_FALSE(store.run.startupAborted);
+
+    EXPECT_TRUE(eso.close());
+    EXPECT_TRUE(store.run.startupAborted) << "the exit sequence ran";
+    EXPECT_TRUE(screens.form0->isVisible()) << "the main menu is shown as the program ends";
+    EXPECT_EQ(dialogs.shown, 2);
+}

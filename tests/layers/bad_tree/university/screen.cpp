@@ -1,0 +1,3 @@
+#include "university/screen.h"
+
+#include "app/screens.h"
