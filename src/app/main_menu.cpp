@@ -15,7 +15,9 @@
 #include <QCloseEvent>
 #include <QGraphicsDropShadowEffect>
 #include <QKeyEvent>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
 
@@ -60,6 +62,7 @@ Tform0::Tform0(DataStore& store, SettingsStore settings, QWidget* parent)
     createConfigurationPanel();
     wireTimers();
 
+    nameControls();
     for (QPushButton* button : findChildren<QPushButton*>())
         button->setFont(kit::arial(9, false));
     BotRetroce->setFont(kit::arial(9, true));
@@ -67,6 +70,28 @@ Tform0::Tform0(DataStore& store, SettingsStore settings, QWidget* parent)
     store_.run.fontSizeDelta = menu_doors::fontSizeDelta(screen() ? int(screen()->logicalDotsPerInch()) : 96);
     if (!store_.run.worldActive)
         piloto->start();
+}
+
+void Tform0::nameControls()
+{
+    kit::nameControls({
+        {mosaico, "mosaico"}, {LabelCarreras, "LabelCarreras"}, {LabelCat, "LabelCat"}, {LabelFpS, "LabelFpS"},
+        {LabelIti, "LabelIti"}, {LabelFPM, "LabelFPM"}, {LabelFPip, "LabelFPip"}, {LabelProfe, "LabelProfe"},
+        {LabelCuesB, "LabelCuesB"}, {LabelCuesE, "LabelCuesE"}, {LabelConfig, "LabelConfig"},
+        {LabelAsistente, "LabelAsistente"}, {LabelDejar, "LabelDejar"}, {ImageDejar, "ImageDejar"},
+        {Imagefaraon, "Imagefaraon"}, {LabelAno, "LabelAno"}, {Bocadillo1, "Bocadillo1"},
+        {LabelBocadillo1, "LabelBocadillo1"}, {labelBocadillo2, "labelBocadillo2"}, {anda, "anda"},
+        {PanelAyuda, "PanelAyuda"}, {chica, "chica"}, {BotRetroce, "BotRetroce"}, {panelConfigu, "panelConfigu"},
+        {Labelidioma, "Labelidioma"}, {cas, "cas"}, {cat, "cat"}, {gal, "gal"}, {eus, "eus"},
+        {LabelIdiomaSel, "LabelIdiomaSel"}, {PanelCofigu2, "PanelCofigu2"}, {LabelAnimacion, "LabelAnimacion"},
+        {si, "si"}, {no, "no"}, {LabelSINO, "LabelSINO"}, {ButtonGrabar, "ButtonGrabar"},
+        {LabelReiniciar, "LabelReiniciar"}, {ButtonRetroConf, "ButtonRetroConf"},
+        {LabelActualizar, "LabelActualizar"}, {ButActualizar, "ButActualizar"}, {lblSize, "lblSize"},
+        {ProgressBar1, "ProgressBar1"}, {TimerAyuda, "TimerAyuda"}, {piloto, "piloto"},
+        {TimerPuerta, "TimerPuerta"}, {TimerTexto, "TimerTexto"}, {TimerZoom, "TimerZoom"},
+    });
+    for (size_t k = 0; k < LabelAyu.size(); ++k)
+        LabelAyu[k]->setObjectName(QStringLiteral("LabelAyu%1").arg(k + 1));
 }
 
 void Tform0::createAppearance()

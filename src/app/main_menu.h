@@ -128,6 +128,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void nameControls();
     void createAppearance();
     void createDoors();
     void createGuide();

@@ -1,6 +1,6 @@
 #include "app/splash_window.h"
 
-#include "kit/colors.h"
+#include "kit/screen_kit.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -15,6 +15,8 @@ TBienvenida::TBienvenida(const QImage& picture, QWidget* parent)
     , Label1(new QLabel(this))
     , ProgressBar1(new QProgressBar(this))
 {
+    setObjectName(QStringLiteral("Bienvenida"));
+    kit::nameControls({{Image1, "Image1"}, {Label1, "Label1"}, {ProgressBar1, "ProgressBar1"}});
     setWindowTitle(QStringLiteral("Trazela 2016/17"));
     setFixedSize(354, 154);
     setAutoFillBackground(true);
@@ -26,14 +28,15 @@ TBienvenida::TBienvenida(const QImage& picture, QWidget* parent)
     Image1->setScaledContents(true);
     Image1->setGeometry(12, 8, 52, 120);
 
-    QFont font(QStringLiteral("Arial"));
+    QFont font = kit::arial(10, true);
     font.setPixelSize(48);
-    font.setBold(true);
     Label1->setFont(font);
     Label1->setText(QStringLiteral("Trazela 2016/17"));
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setWordWrap(true);
-    Label1->setStyleSheet(QStringLiteral("color: maroon;"));
+    QPalette maroon = Label1->palette();
+    maroon.setColor(QPalette::WindowText, ColorTitle);
+    Label1->setPalette(maroon);
     Label1->setGeometry(72, 8, 274, 120);
 
     ProgressBar1->setRange(0, 100);

@@ -10,12 +10,6 @@ TiledPicture::TiledPicture(const QImage& tile, QWidget* parent)
 {
 }
 
-void TiledPicture::setTile(const QImage& tile)
-{
-    tile_ = tile;
-    update();
-}
-
 void TiledPicture::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);

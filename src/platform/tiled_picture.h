@@ -7,7 +7,6 @@
 class TiledPicture : public QWidget {
 public:
     TiledPicture(const QImage& tile, QWidget* parent);
-    void setTile(const QImage& tile);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

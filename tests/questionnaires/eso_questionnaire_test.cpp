@@ -11,6 +11,7 @@
 #include "questionnaires/result_list.h"
 #include "support/recording_messages.h"
 #include "support/scripted_dialogs.h"
+#include "support/ui_steps.h"
 
 #include <QDir>
 #include <QFile>
@@ -188,6 +189,30 @@ TEST_F(EsoScreen, ItsWaysBackTakeItsExits)
     form->AcabarCuesClick();
     EXPECT_FALSE(form->isVisible()) << "the assistant's path leads to the main menu while there is no assistant";
     EXPECT_EQ(wentBack, 3);
+}
+
+TEST_F(EsoScreen, MainControlsAnswerRealInput)
+{
+    using namespace ui_steps;
+    form->openAsQuestionnaire();
+    run(*form, {
+        {"botCuestio", hover(), [&] { return form->PanelMenu2->isVisible(); }, "the questionnaires are offered"},
+        {"BotCuestio3", click(),
+         [&] { return form->PanelCuestio->isVisible() && form->Gcuestio->rowCount() == eso::kFirstPartQuestions; },
+         "the short questionnaire's grid"},
+        {"Gcuestio", ui_steps::clickRow(0), [&] { return form->answers()[1] == 2; },
+         "a click moves the answer from the first option to the second"},
+        {"BotResCues", click(), [&] { return form->ListresCues->isVisible() && form->ListresCues->count() == 13; },
+         "the verdict is listed"},
+        {"AcabarCues", click(), [&] { return form->PanelMenu->isVisible() && !form->PanelCuestio->isVisible(); },
+         "back to the screen's menu"},
+        {"BotCuestio1", click(),
+         [&] { return form->Gcuestio->rowCount() == store().cuestion.count && form->answers()[1] == 2; },
+         "the full questionnaire keeps the pupil's answers when no new pupil is confirmed"},
+        {"AcabarCues", click(), [&] { return form->PanelMenu->isVisible(); }, "back to the screen's menu"},
+        {"BitAcabarLogse", click(), [&] { return !form->isVisible() && wentBack == 1; }, "the screen leaves"},
+    });
+    EXPECT_EQ(dialogs.shown, 1) << "a new pupil was asked about once";
 }
 
 TEST_F(EsoScreen, CaptionsComeFromTheInterfaceTexts)

@@ -8,6 +8,7 @@
 #include "platform/owner_drawn.h"
 #include "platform/print_service.h"
 #include "support/recording_messages.h"
+#include "support/ui_steps.h"
 #include "university/degree_lines.h"
 
 #include <QComboBox>
@@ -387,4 +388,53 @@ TEST_F(DegreeScreen, UniversityListPrintsAndOpensItsWebPage)
     EXPECT_TRUE(all.contains(text(289) + QStringLiteral(": ") + form->PanelSelTit->text())) << all.toStdString();
     EXPECT_TRUE(all.contains(text(296)));
     EXPECT_TRUE(all.contains(form->GridNotas->cellText(0, 0).left(40).trimmed()));
+}
+
+TEST_F(DegreeScreen, MainControlsAnswerRealInput)
+{
+    using namespace ui_steps;
+    int wentBack = 0;
+    ScreenExits exits;
+    exits.showMainMenu = [&] { ++wentBack; };
+    form->setExits(exits);
+    store().run.animationEnabled = false;
+    form->show();
+    form->botinformacionClick();
+    const QPoint andalusia = pointOf(1).value_or(QPoint());
+    int degreeRow = -1;
+
+    run(*form, {
+        {"BotMenuInfo", hover(), [&] { return shown(form->PanelMenu2); }, "the information menu opens"},
+        {"BotMenuArtes", hover(), [&] { return shown(form->PanelMenu4) && !shown(form->PanelMenu2); },
+         "the arts menu replaces it"},
+        {"BotMenuGrados", click(), [&] { return shown(form->PanelTree) && form->Listramas->count() > 0; },
+         "the branches are listed"},
+        {"Listramas", clickRow(degree_lists::kAllDegrees - 1),
+         [&] {
+             degreeRow = firstDegreeRow();
+             return shown(form->listgrados) && degreeRow >= 0;
+         },
+         "every degree is listed"},
+    });
+    run(*form, {
+        {"listgrados", clickRow(degreeRow),
+         [&] {
+             return form->SelectedDegree == form->RowDegree.at(size_t(degreeRow)) && shown(form->GridNotas) &&
+                    starMap->isVisible();
+         },
+         "the degree's places are listed and the star map blinks"},
+        {"ButtonRetroN", click(), [&] { return shown(form->Listramas) && !shown(form->listgrados); },
+         "back to the branches"},
+        {"ButtonRetroN", click(), [&] { return shown(form->PanelMenu); }, "back to the screen's menu"},
+        {"BotMenuUni", click(), [&] { return shown(form->PanelEstrellas); }, "the map of communities"},
+        {"mapa", hover(andalusia), [&] { return shown(form->PanelMapa); }, "the community under the pointer is named"},
+        {"mapa", clickAt(andalusia), [&] { return shown(form->ListComunidad) && form->ListComunidad->count() > 0; },
+         "its places are listed"},
+        {"ListComunidad", clickRow(0), [&] { return shown(form->GridNotas) && form->GridNotas->rowCount() > 0; },
+         "the place's degrees are listed"},
+        {"BotRetroceder", click(), [&] { return !shown(form->ListComunidad) && shown(form->PanelEstrellas); },
+         "back to the map"},
+        {"BotRetroceder", click(), [&] { return shown(form->PanelMenu); }, "back to the screen's menu"},
+        {"BotMenuRetro", click(), [&] { return !form->isVisible() && wentBack == 1; }, "the screen leaves"},
+    });
 }

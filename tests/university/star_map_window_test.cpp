@@ -10,6 +10,7 @@
 
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
@@ -74,11 +75,8 @@ protected:
         return std::nullopt;
     }
 
-    void clickAt(QPoint point)
-    {
-        form->MapaEstrellasMouseMove(point.x(), point.y());
-        form->MapaEstrellasClick();
-    }
+    // A real click on the map: the window reads the community under it.
+    void clickAt(QPoint point) { QTest::mouseClick(form->MapaEstrellas, Qt::LeftButton, {}, point); }
 
     // The first university of the double degrees with a pair.
     const DoubleDegrees::University& firstUniversityWithPairs()
