@@ -7,6 +7,7 @@
 #include "data/data_store.h"
 #include "kit/colors.h"
 #include "support/recording_messages.h"
+#include "support/ui_steps.h"
 #include "support/synthetic_edition.h"
 
 #include <QApplication>
@@ -386,4 +387,24 @@ TEST_F(MainMenu, MissingSignPictureAbortsTheStart)
     start();
     EXPECT_TRUE(store.run.startupAborted);
     EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+TEST_F(MainMenu, MainControlsAnswerRealInput)
+{
+    using namespace ui_steps;
+    Tform0& form = start();
+    form.show();
+    int degreesShown = 0;
+    setDoor(form, 1, [&] { ++degreesShown; });
+    run(form, {
+        {"LabelCat", hover(), [&] { return textColour(form.LabelCat) == ColorHighlight; }, "the door turns red"},
+        {"mosaico", hover(), [&] { return textColour(form.LabelCat) == ColorLabelText; }, "and back on the building"},
+        {"LabelConfig", click(), [&] { return form.panelConfigu->isVisible(); }, "the configuration panel opens"},
+        {"eus", click(), [&] { return form.LabelIdiomaSel->text() == form.eus->text(); }, "the chosen language is named"},
+        {"ButtonRetroConf", click(), [&] { return form.panelConfigu->isHidden(); }, "the panel closes"},
+        {"LabelCarreras", click(), [&] { return form.TimerPuerta->isActive(); }, "the door starts opening"},
+    });
+    runDoorAnimation(form);
+    EXPECT_EQ(degreesShown, 1);
+    EXPECT_FALSE(form.isVisible());
 }
