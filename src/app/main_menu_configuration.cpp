@@ -110,8 +110,9 @@ void Tform0::LabelConfigClick()
     bool archives = true;
     for (const char* archive : StartupPictures::kWorldArchives)
         archives = archives && ctx.exists(QLatin1String(archive));
-    PanelCofigu2->setVisible(archives);
-    LabelSINO->setVisible(archives);
+    const bool offered = archives && store_.run.worldAvailable;
+    PanelCofigu2->setVisible(offered);
+    LabelSINO->setVisible(offered);
     (store_.run.savedAnimation ? si : no)->setChecked(true);
     LanguageClick();
     AnimationClick();

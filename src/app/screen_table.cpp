@@ -29,6 +29,13 @@ std::vector<ScreenEntry> programScreens(Screens& screens)
     };
 }
 
+void settleAnimation(RunState& run, const std::vector<ScreenEntry>& screens)
+{
+    run.worldAvailable =
+        std::any_of(screens.begin(), screens.end(), [](const ScreenEntry& entry) { return entry.animatedOnly; });
+    run.animationEnabled = run.animationEnabled && run.worldAvailable;
+}
+
 std::vector<std::string> unmetNeeds(const std::vector<ScreenEntry>& screens,
                                     const std::vector<std::string_view>& startupTables)
 {

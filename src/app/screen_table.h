@@ -6,11 +6,16 @@
 #include <string_view>
 #include <vector>
 
+struct RunState;
 struct Screens;
 
 // Every screen of the program in creation order; each entry records the screen
 // it creates in `screens`.
 std::vector<ScreenEntry> programScreens(Screens& screens);
+
+// Whether the table holds the animated world's screen; without it the run
+// treats animation as unavailable, whatever the settings and the display.
+void settleAnimation(RunState& run, const std::vector<ScreenEntry>& screens);
 
 // The tables that a screen needs but neither the start-up nor a screen created
 // before it loads, walking the table in creation order (the main windows, then

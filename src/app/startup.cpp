@@ -4,6 +4,7 @@
 #include "app/screen_wiring.h"
 #include "app/screens.h"
 #include "app/splash_window.h"
+#include "app/toolkit_language.h"
 #include "data/data_store.h"
 #include "kit/hint_bubble.h"
 #include "platform/message_service.h"
@@ -85,6 +86,7 @@ int runProgram(int argc, char** argv)
 
     DataStore& store = DataStore::instance();
     store.initialise({QApplication::arguments().mid(1), QDir::currentPath(), QApplication::applicationDirPath(), nullptr});
+    toolkit_language::install(toolkit_language::runLanguage(store.run.languageFolder), store.uiText);
 
     SingleInstanceGuard guard;
     if (!guard.acquire()) {
@@ -101,8 +103,10 @@ int runProgram(int argc, char** argv)
     QApplication::processEvents();
 
     Screens screens;
+    const std::vector<ScreenEntry> table = programScreens(screens);
+    settleAnimation(store.run, table);
     ScreenCreation creation(store, &splash);
-    if (!creation.createAll(programScreens(screens)))
+    if (!creation.createAll(table))
         return EXIT_FAILURE;
     wireScreens(screens, store);
     QWidget* mainWindow = creation.mainWindow();

@@ -19,6 +19,9 @@ struct RunState {
     QString languageFolder = languageFolderFor(0);
     bool nonCastilian = false;
     bool animationEnabled = true;
+    // The program has the animated world's screen; without it animation is
+    // never enabled nor offered.
+    bool worldAvailable = false;
     bool savedAnimation = true;
     bool startupAborted = false;
     bool worldActive = false;

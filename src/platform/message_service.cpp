@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -22,6 +23,8 @@ public:
 };
 
 MessageService* installed = nullptr;
+QString yesText;
+QString noText;
 
 } // namespace
 
@@ -29,6 +32,10 @@ bool MessageService::ask(const QString& text)
 {
     QMessageBox box(QMessageBox::Question, QString(), withLineBreaks(text), QMessageBox::Yes | QMessageBox::No,
                     QApplication::activeWindow());
+    if (!yesText.isEmpty())
+        box.button(QMessageBox::Yes)->setText(yesText);
+    if (!noText.isEmpty())
+        box.button(QMessageBox::No)->setText(noText);
     return box.exec() == QMessageBox::Yes;
 }
 
@@ -41,4 +48,10 @@ MessageService& messageService()
 void setMessageService(MessageService* service)
 {
     installed = service;
+}
+
+void setAnswerTexts(const QString& yes, const QString& no)
+{
+    yesText = yes;
+    noText = no;
 }

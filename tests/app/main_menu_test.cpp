@@ -331,6 +331,9 @@ TEST_F(MainMenu, AnimationChoiceIsOfferedOnlyWithBothSpriteArchives)
     EXPECT_TRUE(form.PanelCofigu2->isHidden()) << "one archive is not enough";
     QFile(data + QStringLiteral("/india.DXG")).open(QIODevice::WriteOnly);
     form.LabelConfigClick();
+    EXPECT_TRUE(form.PanelCofigu2->isHidden()) << "not while the program has no animated world";
+    store.run.worldAvailable = true;
+    form.LabelConfigClick();
     EXPECT_FALSE(form.PanelCofigu2->isHidden());
     EXPECT_FALSE(form.LabelSINO->isHidden());
     EXPECT_TRUE(form.si->isChecked()) << "the stored choice, not this run's";

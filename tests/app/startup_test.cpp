@@ -1,5 +1,7 @@
 #include "app/splash_window.h"
 #include "app/startup.h"
+#include "app/screen_table.h"
+#include "app/screens.h"
 
 #include "data/data_store.h"
 
@@ -82,4 +84,20 @@ TEST(Splash, ShowsTheTitleOnThePanelColour)
     EXPECT_EQ(splash.Label1->text(), "Trazela 2016/17");
     EXPECT_EQ(splash.palette().color(QPalette::Window), QColor(249, 209, 183));
     EXPECT_EQ(splash.ProgressBar1->maximum(), 100);
+}
+
+TEST_F(Startup, WithoutTheWorldsScreenAnimationIsUnavailable)
+{
+    // A default start on a real display: archives present, animation on.
+    RunState& run = store.run;
+    run.animationEnabled = true;
+    Screens screens;
+    settleAnimation(run, programScreens(screens));
+    EXPECT_FALSE(run.animationEnabled) << "the main menu is the main window, with its exit button";
+    EXPECT_FALSE(run.worldAvailable);
+
+    run.animationEnabled = true;
+    settleAnimation(run, {screen("Tform9", 0, 0, false, true), screen("Tform0", 0)});
+    EXPECT_TRUE(run.animationEnabled);
+    EXPECT_TRUE(run.worldAvailable);
 }
