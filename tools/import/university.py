@@ -279,15 +279,19 @@ class Importer:
             if number not in used:
                 self.left_out["place without a 2016/17 degree"][place["key"]] += 1
         doubles = self.double_degrees(offered)
-        write_places([self.mapping.places[p] for p in used])
-        write_offerings(offered, self.mapping.places)
-        write_doubles(doubles, self.mapping.places, self.edition.degree_names)
-        write_prices(read_tsv("university_avg_prices_2016_17.tsv"), self.mapping.communities)
+        outputs = {
+            os.path.join(EDITION, "places.txt"): places_text([self.mapping.places[p] for p in used]),
+            os.path.join(EDITION, "offerings.txt"): offerings_text(offered, self.mapping.places),
+            os.path.join(EDITION, "double-degrees.txt"): doubles_text(doubles, self.mapping.places),
+            os.path.join(EDITION, "documents", "Precios_Grado_Master.txt"): prices_text(
+                read_tsv("university_avg_prices_2016_17.tsv"), self.mapping.communities),
+        }
         for name in sorted(set(self.mapping.degrees) - self.names_seen):
             self.left_out["mapping line for a name no 2016/17 offering has"][name] += 1
         for key in sorted(set(self.edition.degree_names) - set(offered)):
             self.left_out["degree of the edition without a 2016/17 offering"][key] += 1
-        return self.report(offered, doubles, used)
+        outputs[REPORT] = self.report(offered, doubles, used)
+        return outputs
 
     def double_degrees(self, offered):
         """place -> [(first, second, mark)]: both degrees offered there."""
@@ -339,22 +343,17 @@ class Importer:
         return "\n".join(lines) + "\n"
 
 
-def write(path, text):
-    with open(os.path.join(EDITION, path), "w", encoding="utf-8", newline="\n") as f:
-        f.write(text)
-
-
-def write_places(places):
+def places_text(places):
     text = GENERATED + (
         "# Universities and campuses, in the order of the places table: the place\n"
         "# number is the position. key, community, name (at most 35 characters),\n"
         "# web address without \"http://\" and \"www.\" (the program adds both).\n")
     for place in places:
         text += "\t".join((place["key"], place["community"], place["name"], place["address"])) + "\n"
-    write("places.txt", text)
+    return text
 
 
-def write_offerings(offered, places):
+def offerings_text(offered, places):
     text = GENERATED + (
         "# The degrees offered at each place in 2016/17: degree key, place key, cut-off\n"
         "# mark, and the key of the local name when the place gives the degree one.\n"
@@ -364,10 +363,10 @@ def write_offerings(offered, places):
         for place, mark, alt in offered[degree]:
             fields = [degree, places[place]["key"], mark_text(mark)] + ([alt] if alt else [])
             text += "\t".join(fields) + "\n"
-    write("offerings.txt", text)
+    return text
 
 
-def write_doubles(doubles, places, names):
+def doubles_text(doubles, places):
     text = GENERATED + (
         "# Double degrees by place: a place key, then one line per double degree: a\n"
         "# tab, the two degrees (keys), the official 2016/17 cut-off mark (\"-\" for none).\n")
@@ -375,14 +374,14 @@ def write_doubles(doubles, places, names):
         text += places[place]["key"] + "\n"
         for first, second, mark in doubles[place]:
             text += "\t%s\t%s\t%s\n" % (first, second, mark_text(mark))
-    write("double-degrees.txt", text)
+    return text
 
 
 def euros(text):
     return text.replace(".", ",") if re.fullmatch(r"\d+\.\d+", text) else "-"
 
 
-def write_prices(rows, communities):
+def prices_text(rows, communities):
     text = GENERATED + (
         "# The first line is the title; \"Fuente: \" right after it names the source of\n"
         "# official figures; \"== \" headings; lines with tabs are table rows.\n"
@@ -411,15 +410,27 @@ def write_prices(rows, communities):
         "== Universidades privadas\n"
         "Las universidades privadas fijan sus propios precios, que no figuran en esta tabla: consúltalos en cada "
         "universidad.\n")
-    write(os.path.join("documents", "Precios_Grado_Master.txt"), text)
+    return text
 
 
-def main():
-    report = Importer().run()
-    with open(REPORT, "w", encoding="utf-8", newline="\n") as f:
-        f.write(report)
-    sys.stdout.write(report)
+def main(arguments):
+    """Writes the outputs, or with --check says which differ from the files."""
+    outputs = Importer().run()
+    if arguments == ["--check"]:
+        stale = []
+        for path, text in sorted(outputs.items()):
+            with open(path, encoding="utf-8", newline="") as f:
+                if f.read() != text:
+                    stale.append(os.path.relpath(path, ROOT))
+        for path in stale:
+            print("differs from what the importer writes: " + path)
+        return 1 if stale else 0
+    for path, text in outputs.items():
+        with open(path, "w", encoding="utf-8", newline="\n") as f:
+            f.write(text)
+    sys.stdout.write(outputs[REPORT])
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main(sys.argv[1:]))

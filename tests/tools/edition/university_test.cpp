@@ -144,6 +144,61 @@ TEST_F(CompiledUniversity, DegreeTablesAndRecordsJoinAsTheBrowserReadsThem)
     EXPECT_EQ(placeLists.value(1, medicine, 1), seville) << "places keep the order of the degree's source";
 }
 
+// Marks from the ministry's 2016/17 admissions (tenths rounded up, 10 for
+// no official mark); 0 where the data shows the degree is not taught there.
+TEST_F(CompiledUniversity, PlacesAndMarksAreTheOfficialOnes)
+{
+    ASSERT_EQ(errors, 0);
+    TextTable names = standardTable();
+    const int degrees = loaders::loadFilled(context(), QStringLiteral("cas/carreran"), names, 60);
+    Places places;
+    loaders::loadPlaces(context(), QStringLiteral("lugar"), places);
+    ByteLists placeLists(2, 350, 100);
+    ASSERT_TRUE(loaders::loadRecords(context(), QStringLiteral("datcarn"), placeLists));
+
+    auto markAt = [&](int degree, int place) {
+        for (int k = 1; k <= placeLists.length(1, degree); ++k)
+            if (placeLists.value(1, degree, k) == place)
+                return placeLists.value(2, degree, k);
+        return 0;
+    };
+    const struct {
+        const char* degree;
+        const char* place;
+        int mark;
+    } cases[] = {
+        {"Grado en Medicina", "Universidad de Sevilla", 128},                         // 12.784
+        {"Grado en Medicina", "Universitat Jaume I", 128},                            // 12.72
+        {"Grado en Administraci\xC3\xB3n y Direcci\xC3\xB3n de Empresas", "Universidad de Almer\xC3\xAD" "a", 50},
+        {"Grado en Odontolog\xC3\xAD" "a", "Univ. de Zaragoza - Campus Huesca", 116},
+        {"Grado en Farmacia", "UCLM - Campus de Albacete", 92},
+        {"Grado en Derecho", "Universidad de Navarra", 10},                           // private
+        {"Grado en Educaci\xC3\xB3n Infantil", "Universidad del Pa\xC3\xADs Vasco/EHU", 82},
+        {"Grado en Farmacia", "Universidad de Zaragoza", 0},
+        {"Grado en Arquitectura", "Universidad Complutense de Madrid", 0},
+        {"Grado en Ciencias del Mar", "Univ. de Santiago de Compostela", 0},
+        {"Grado en F\xC3\xADsica", "Universidad de Almer\xC3\xAD" "a", 0},
+        {"Grado en Biolog\xC3\xAD" "a", "Universidad Pablo de Olavide", 0},
+        {"Grado en Psicolog\xC3\xAD" "a", "Universidade de Vigo", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.degree) + " at " + c.place);
+        const int degree = degreeNamed(names, c.degree);
+        const int place = placeNamed(places, c.place);
+        ASSERT_GT(degree, 0);
+        ASSERT_GT(place, 0);
+        EXPECT_EQ(markAt(degree, place), c.mark);
+    }
+    // The Castilian names are unique and no degree is listed twice at one place.
+    std::set<std::string> seen;
+    for (int d = 1; d <= degrees; ++d) {
+        EXPECT_TRUE(seen.insert(trimmed(names[d])).second) << names[d];
+        std::set<int> at;
+        for (int k = 1; k <= placeLists.length(1, d); ++k)
+            EXPECT_TRUE(at.insert(placeLists.value(1, d, k)).second) << names[d] << " at place " << placeLists.value(1, d, k);
+    }
+}
+
 TEST_F(CompiledUniversity, AlternativeNamesAndSubjectsFollowTheirNumbers)
 {
     ASSERT_EQ(errors, 0);
