@@ -34,8 +34,8 @@ OFFERED = ("yes", "likely")
 GENERATED = "# Written by tools/import/university.py from the SIIU data; do not edit.\n"
 
 
-def read_tsv(name):
-    with open(os.path.join(SOURCES, name), encoding="utf-8", newline="") as f:
+def read_tsv(name, sources=SOURCES):
+    with open(os.path.join(sources, name), encoding="utf-8", newline="") as f:
         return list(csv.DictReader(f, delimiter="\t", quoting=csv.QUOTE_NONE))
 
 
@@ -101,29 +101,33 @@ class Mapping:
 class Edition:
     """What the importer needs of the hand-kept university sources."""
 
-    def __init__(self):
+    def __init__(self, edition):
         self.degree_names = {}  # key -> Castilian name
-        folder = os.path.join(EDITION, "degrees")
+        folder = os.path.join(edition, "degrees")
         for file in sorted(os.listdir(folder)):
             with open(os.path.join(folder, file), encoding="utf-8") as f:
                 for line in f:
                     if line.startswith("name\t"):
                         self.degree_names[file[:-4]] = line.rstrip("\n").split("\t")[1]
         self.alt_names = set()
-        with open(os.path.join(EDITION, "alt-names.txt"), encoding="utf-8") as f:
+        with open(os.path.join(edition, "alt-names.txt"), encoding="utf-8") as f:
             for line in f:
                 if line.strip() and not line.startswith("#"):
                     self.alt_names.add(line.split("\t")[0])
 
 
 class Importer:
-    def __init__(self):
-        self.mapping = Mapping(MAPPING)
-        self.edition = Edition()
+    """Reads `sources`, `mapping` and the hand-kept files of `edition`; run()
+    returns the files to write under `edition` and the `report`."""
+
+    def __init__(self, sources=SOURCES, mapping=MAPPING, edition=EDITION, report=REPORT):
+        self.sources, self.folder, self.report_path = sources, edition, report
+        self.mapping = Mapping(mapping)
+        self.edition = Edition(edition)
         self.left_out = defaultdict(lambda: defaultdict(int))  # reason -> item -> rows
-        self.universities = {u["university_code"]: u for u in read_tsv("universities.tsv")}
+        self.universities = {u["university_code"]: u for u in read_tsv("universities.tsv", sources)}
         self.code_by_name = {u["university"]: code for code, u in self.universities.items()}
-        self.centres = {c["unit_code"]: c for c in read_tsv("university_centres.tsv")}
+        self.centres = {c["unit_code"]: c for c in read_tsv("university_centres.tsv", sources)}
         self.check_mapping()
         self.index_places()
         self.by_name = {folded(bare_degree_name(name)): (key, None) for key, name in self.edition.degree_names.items()}
@@ -168,7 +172,7 @@ class Importer:
     def rows(self):
         """Every offering of 2016/17 the data supports: (university, level,
         short name, centre, kind, towns, mark in tenths or None)."""
-        for a in read_tsv("university_admissions_2016_17.tsv"):
+        for a in read_tsv("university_admissions_2016_17.tsv", self.sources):
             if a["level"] not in ("Grado", "PCEO"):
                 self.left_out["admissions row of another level"][a["short_name"]] += 1
                 continue
@@ -176,7 +180,7 @@ class Importer:
             town = a["town_2020"] or self.centres.get(a["centre_code"], {}).get("municipality", "")
             yield (university, a["level"], a["short_name"], a["centre_code"], a["centre_kind"], [town],
                    mark_tenths(a["cutoff_mark"]))
-        for o in read_tsv("degree_offerings.tsv"):
+        for o in read_tsv("degree_offerings.tsv", self.sources):
             university = o["university_code"]
             if self.official(university):
                 if o["offered_2016_17"] in OFFERED and not o["offered_2016_17_basis"].startswith("SIIU admissions 2016-17"):
@@ -254,17 +258,17 @@ class Importer:
         return by_degree
 
     def capped(self, degree, places):
-        """One place per community first, then the others in table order."""
+        """One place per community first, then each university's main place
+        (the one that takes "*"), then the others, each in table order."""
         kept = []
-        communities = set()
-        for entry in places:
-            community = self.mapping.places[entry[0]]["community"]
-            if community not in communities:
-                communities.add(community)
-                kept.append(entry)
-        for entry in places:
-            if len(kept) < PLACES_PER_DEGREE and entry not in kept:
-                kept.append(entry)
+        main_first = sorted(places, key=lambda entry: "*" not in self.mapping.places[entry[0]]["takes"])
+        for rule in ("community", "university", None):
+            taken = {self.mapping.places[entry[0]][rule] for entry in kept} if rule else set()
+            for entry in main_first if rule == "university" else places:
+                value = self.mapping.places[entry[0]][rule] if rule else None
+                if len(kept) < PLACES_PER_DEGREE and entry not in kept and (rule is None or value not in taken):
+                    kept.append(entry)
+                    taken.add(value)
         for entry in places:
             if entry not in kept:
                 self.left_out["more than %d places for one degree" % PLACES_PER_DEGREE][
@@ -280,17 +284,17 @@ class Importer:
                 self.left_out["place without a 2016/17 degree"][place["key"]] += 1
         doubles = self.double_degrees(offered)
         outputs = {
-            os.path.join(EDITION, "places.txt"): places_text([self.mapping.places[p] for p in used]),
-            os.path.join(EDITION, "offerings.txt"): offerings_text(offered, self.mapping.places),
-            os.path.join(EDITION, "double-degrees.txt"): doubles_text(doubles, self.mapping.places),
-            os.path.join(EDITION, "documents", "Precios_Grado_Master.txt"): prices_text(
-                read_tsv("university_avg_prices_2016_17.tsv"), self.mapping.communities),
+            os.path.join(self.folder, "places.txt"): places_text([self.mapping.places[p] for p in used]),
+            os.path.join(self.folder, "offerings.txt"): offerings_text(offered, self.mapping.places),
+            os.path.join(self.folder, "double-degrees.txt"): doubles_text(doubles, self.mapping.places),
+            os.path.join(self.folder, "documents", "Precios_Grado_Master.txt"): prices_text(
+                read_tsv("university_avg_prices_2016_17.tsv", self.sources), self.mapping.communities),
         }
         for name in sorted(set(self.mapping.degrees) - self.names_seen):
             self.left_out["mapping line for a name no 2016/17 offering has"][name] += 1
         for key in sorted(set(self.edition.degree_names) - set(offered)):
             self.left_out["degree of the edition without a 2016/17 offering"][key] += 1
-        outputs[REPORT] = self.report(offered, doubles, used)
+        outputs[self.report_path] = self.report(offered, doubles, used)
         return outputs
 
     def double_degrees(self, offered):

@@ -2,7 +2,9 @@
 
 import os
 import sys
+import tempfile
 import unittest
+from unittest import mock
 
 sys.path.insert(0, os.environ.get("TRAZELA_IMPORT_TOOLS",
                                   os.path.join(os.path.dirname(__file__), "..", "..", "..", "tools", "import")))
@@ -13,6 +15,102 @@ def offerings():
     """(degree, place, mark text) of every line of offerings.txt."""
     with open(os.path.join(university.EDITION, "offerings.txt"), encoding="utf-8") as f:
         return [tuple(line.rstrip("\n").split("\t")[:3]) for line in f if not line.startswith("#")]
+
+
+def write(folder, name, lines):
+    path = os.path.join(folder, name)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("\n".join(lines) + "\n")
+
+
+class SmallData(unittest.TestCase):
+    """A public university with two towns and two affiliated centres, a
+    private one, and what the data does not support."""
+
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory()
+        root = self.folder.name
+        sources, edition = os.path.join(root, "sources"), os.path.join(root, "edition")
+        write(sources, "universities.tsv", [
+            "university_code\tuniversity\townership\tmodality\tactive_2016_17",
+            "001\tPública\tPública\tPresencial\tyes",
+            "002\tPrivada\tPrivada\tPresencial\tyes",
+            "003\tVacía\tPública\tPresencial\tyes",
+            "004\tNueva\tPrivada\tPresencial\tunlikely",
+        ])
+        write(sources, "university_centres.tsv", ["unit_code\tmunicipality\tunit_kind"])
+        write(sources, "university_admissions_2016_17.tsv", [
+            "university\tlevel\tshort_name\tcentre_code\ttown_2020\tcentre_kind\tcutoff_mark",
+            "Pública\tGrado\tMedicina\t00000001\tCENTRO\tCentro propio\t12.784",
+            "Pública\tGrado\tMedicina\t00000002\tCENTRO\tCentro propio\t12.72",
+            "Pública\tGrado\tMedicina\t00000003\tCENTRO\tCentro adscrito\t5",
+            "Pública\tGrado\tMedicina\t00000004\tNORTE\tCentro propio\t9.001",
+            "Pública\tGrado\tDerecho\t00000005\tCENTRO\tCentro adscrito\t5",
+            "Pública\tGrado\tDirección de Empresas\t00000001\tCENTRO\tCentro propio\t",
+            "Pública\tPCEO\tGrado en Medicina / Grado en Dirección de Empresas\t00000001\tCENTRO\tCentro propio\t13.1",
+            "Pública\tPCEO\tGrado en Medicina / Grado en Derecho\t00000001\tCENTRO\tCentro propio\t11",
+        ])
+        write(sources, "degree_offerings.tsv", [
+            "university_code\tuniversity\tlevel\tshort_name\tcentre_code\ttown\toffered_2016_17\toffered_2016_17_basis",
+            "001\tPública\tGrado\tDerecho\t00000001\tCENTRO\tyes\ttitle in SIIU 2013-14 title list",
+            "002\tPrivada\tGrado\tDerecho\t00000009\tOESTE\tyes\ttitle in SIIU 2013-14 title list",
+            "002\tPrivada\tGrado\tMedicina\t00000009\tOESTE\tlikely\tRUCT code",
+            "002\tPrivada\tGrado\tAdministración y Dirección de Empresas\t00000009\tOESTE\tunlikely\tRUCT code",
+            "004\tNueva\tGrado\tDerecho\t00000010\tSUR\tyes\ttitle in SIIU 2013-14 title list",
+        ])
+        write(sources, "university_avg_prices_2016_17.tsv", [
+            "community_as_in_source\tgrado_avg_credit_2016_17\tmaster_qualifying_avg_credit_2016_17\t"
+            "master_non_qualifying_avg_credit_2016_17",
+            "Madrid (Comunidad de)\t25.94\t35.33\t52.65",
+        ])
+        self.mapping = os.path.join(root, "mapping.txt")
+        write(root, "mapping.txt", [
+            "[places]",
+            "pub\tMadrid\tUniversidad Pública\tpub.es\t001\t*",
+            "pub-norte\tMadrid\tPública - Campus Norte\tpub.es\t001\tNORTE",
+            "pub-a\tMadrid\tCentro Adscrito A\tpub.es\t001\t00000003",
+            "priv\tMadrid\tUniversidad Privada\tpriv.es\t002\t*",
+            "vacia\tMadrid\tUniversidad Vacía\tvacia.es\t003\t*",
+            "[communities]",
+            "Madrid (Comunidad de)\tMadrid",
+            "[degrees]",
+            "Dirección de Empresas\tade\tade-local",
+        ])
+        for key, name in (("ade", "Administración y Dirección de Empresas"), ("derecho", "Derecho"),
+                          ("medicina", "Medicina")):
+            write(edition, "degrees/%s.txt" % key, ["name\tGrado en " + name])
+        write(edition, "alt-names.txt", ["ade-local\tGrado en Dirección de Empresas"])
+        self.sources, self.edition = sources, edition
+
+    def tearDown(self):
+        self.folder.cleanup()
+
+    def written(self, name):
+        outputs = university.Importer(self.sources, self.mapping, self.edition,
+                                      os.path.join(self.folder.name, "report.txt")).run()
+        text = outputs[os.path.join(self.edition, name)]
+        return [line for line in text.splitlines() if not line.startswith("#")]
+
+    def test_offerings_marks_and_local_names(self):
+        self.assertEqual(self.written("offerings.txt"), [
+            "ade\tpub\t-\tade-local",          # the ministry gives no figure
+            "derecho\tpriv\t-",                 # private: no official mark
+            "medicina\tpub\t12,8",              # the lower own centre, rounded up
+            "medicina\tpub-norte\t9,1",         # another town, a place of its own
+            "medicina\tpub-a\t5,0",             # the affiliated centre's own mark
+            "medicina\tpriv\t-",                # "likely" at a university without admissions
+        ])
+
+    def test_places_without_degrees_and_double_degrees_without_both_degrees_are_left_out(self):
+        self.assertEqual([line.split("\t")[0] for line in self.written("places.txt")],
+                         ["pub", "pub-norte", "pub-a", "priv"])
+        self.assertEqual(self.written("double-degrees.txt"), ["pub", "\tmedicina\tade\t13,1"])
+
+    def test_a_full_degree_keeps_one_place_per_community_then_main_places(self):
+        with mock.patch.object(university, "PLACES_PER_DEGREE", 3):
+            offered = [line.split("\t")[1] for line in self.written("offerings.txt") if line.startswith("medicina")]
+        self.assertEqual(offered, ["pub", "pub-norte", "priv"])
 
 
 class MarkTenths(unittest.TestCase):
