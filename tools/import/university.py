@@ -283,6 +283,12 @@ class Importer:
             if number not in used:
                 self.left_out["place without a 2016/17 degree"][place["key"]] += 1
         doubles = self.double_degrees(offered)
+        placed = {self.mapping.places[p]["university"] for p in used}
+        for code, u in sorted(self.universities.items()):
+            if code not in placed:
+                why = "active_2016_17 %s" % u["active_2016_17"] if u["active_2016_17"] not in OFFERED \
+                    else "no 2016/17 degree at a place"
+                self.left_out["university without a place"]["%s (%s)" % (u["university"], why)] += 1
         outputs = {
             os.path.join(self.folder, "places.txt"): places_text([self.mapping.places[p] for p in used]),
             os.path.join(self.folder, "offerings.txt"): offerings_text(offered, self.mapping.places),
