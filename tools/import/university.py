@@ -233,8 +233,13 @@ class Importer:
                     for place in places:
                         self.pairs[(target[0], place)].append((mark, target[1]))
                 continue
-            halves = name.split(" / ")
-            targets = [self.degree_of(half) for half in halves] if len(halves) == 2 else [None]
+            halves = re.split(r"\s*/\s*(?=Grado )", name.strip())
+            if len(halves) == 1:
+                halves = re.split(r"\s*/\s*", name.strip())
+            if len(halves) != 2:
+                self.left_out["double degree that is not two degrees"]["%s: %s" % (u, name)] += 1
+                continue
+            targets = [self.degree_of(half) for half in halves]
             if not all(targets):
                 self.left_out["double degree with a degree outside the edition"]["%s: %s" % (u, name)] += 1
                 continue
