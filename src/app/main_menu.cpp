@@ -87,7 +87,7 @@ void Tform0::nameControls()
         {si, "si"}, {no, "no"}, {LabelSINO, "LabelSINO"}, {ButtonGrabar, "ButtonGrabar"},
         {LabelReiniciar, "LabelReiniciar"}, {ButtonRetroConf, "ButtonRetroConf"},
         {LabelActualizar, "LabelActualizar"}, {ButActualizar, "ButActualizar"}, {lblSize, "lblSize"},
-        {ProgressBar1, "ProgressBar1"}, {TimerAyuda, "TimerAyuda"}, {piloto, "piloto"},
+        {ProgressBar1, "ProgressBar1"}, {LabelFuentes, "LabelFuentes"}, {TimerAyuda, "TimerAyuda"}, {piloto, "piloto"},
         {TimerPuerta, "TimerPuerta"}, {TimerTexto, "TimerTexto"}, {TimerZoom, "TimerZoom"},
     });
     for (size_t k = 0; k < LabelAyu.size(); ++k)

@@ -92,6 +92,7 @@ public:
     QPushButton* ButActualizar;
     QLabel* lblSize;
     QProgressBar* ProgressBar1;
+    QLabel* LabelFuentes; // the sources of the bundled data
 
     QList<QImage> ImageList1;
     QList<QImage> ImageListPuerta;

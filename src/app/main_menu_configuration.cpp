@@ -17,6 +17,10 @@
 namespace {
 
 const QString kCannotSave = QStringLiteral("Lo siento. No puedo grabar.");
+const QString kSources = QStringLiteral(
+    "Datos universitarios. Fuente: Sistema Integrado de Información Universitaria (SIIU). "
+    "Secretaría General de Universidades. Ministerio de Universidades. "
+    "Mapas: Instituto Geográfico Nacional (IGN), CC BY 4.0.");
 constexpr int kRestartLine = 607;
 
 QLabel* labelAt(const QString& text, QWidget* parent, QPoint at)
@@ -48,7 +52,7 @@ void Tform0::createConfigurationPanel()
     palette.setColor(QPalette::Window, ColorPanel);
     palette.setColor(QPalette::WindowText, ColorLabelText);
     panelConfigu->setPalette(palette);
-    panelConfigu->setGeometry(312, 170, 400, 404);
+    panelConfigu->setGeometry(312, 170, 400, 450);
 
     Labelidioma = labelAt(t[396], panelConfigu, {16, 14});
     const std::array<QString, 4> languages = {QStringLiteral("Castellano"), QStringLiteral("Català/Valencià"),
@@ -97,6 +101,11 @@ void Tform0::createConfigurationPanel()
     ProgressBar1 = new QProgressBar(panelConfigu);
     ProgressBar1->setGeometry(150, 354, 234, 22);
     ProgressBar1->hide();
+
+    LabelFuentes = labelAt(kSources, panelConfigu, {16, 390});
+    LabelFuentes->setFont(kit::arial(7));
+    LabelFuentes->setWordWrap(true);
+    LabelFuentes->setFixedSize(368, 48);
 
     panelConfigu->hide();
 }

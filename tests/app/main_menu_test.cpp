@@ -317,6 +317,15 @@ TEST_F(MainMenu, BackButtonClosesWithoutTheWorldAndReturnsToItWhenActive)
     EXPECT_EQ(messages.asked.size(), 1);
 }
 
+TEST_F(MainMenu, ConfigurationPanelNamesTheDataSources)
+{
+    Tform0& form = start();
+    QTest::mouseClick(form.LabelConfig, Qt::LeftButton);
+    EXPECT_TRUE(form.LabelFuentes->isVisibleTo(&form));
+    EXPECT_TRUE(form.LabelFuentes->text().contains(QStringLiteral("Sistema Integrado de Informaci\u00F3n Universitaria (SIIU)")));
+    EXPECT_TRUE(form.panelConfigu->geometry().contains(form.LabelFuentes->geometry().translated(form.panelConfigu->pos())));
+}
+
 TEST_F(MainMenu, AnimationChoiceIsOfferedOnlyWithBothSpriteArchives)
 {
     Tform0& form = start();

@@ -144,6 +144,61 @@ TEST_F(CompiledUniversity, DegreeTablesAndRecordsJoinAsTheBrowserReadsThem)
     EXPECT_EQ(placeLists.value(1, medicine, 1), seville) << "places keep the order of the degree's source";
 }
 
+// Marks from the ministry's 2016/17 admissions (tenths rounded up, 10 for
+// no official mark); 0 where the data shows the degree is not taught there.
+TEST_F(CompiledUniversity, PlacesAndMarksAreTheOfficialOnes)
+{
+    ASSERT_EQ(errors, 0);
+    TextTable names = standardTable();
+    const int degrees = loaders::loadFilled(context(), QStringLiteral("cas/carreran"), names, 60);
+    Places places;
+    loaders::loadPlaces(context(), QStringLiteral("lugar"), places);
+    ByteLists placeLists(2, 350, 100);
+    ASSERT_TRUE(loaders::loadRecords(context(), QStringLiteral("datcarn"), placeLists));
+
+    auto markAt = [&](int degree, int place) {
+        for (int k = 1; k <= placeLists.length(1, degree); ++k)
+            if (placeLists.value(1, degree, k) == place)
+                return placeLists.value(2, degree, k);
+        return 0;
+    };
+    const struct {
+        const char* degree;
+        const char* place;
+        int mark;
+    } cases[] = {
+        {"Grado en Medicina", "Universidad de Sevilla", 128},                         // 12.784
+        {"Grado en Medicina", "Universitat Jaume I", 128},                            // 12.72
+        {"Grado en Administraci\xC3\xB3n y Direcci\xC3\xB3n de Empresas", "Universidad de Almer\xC3\xAD" "a", 50},
+        {"Grado en Odontolog\xC3\xAD" "a", "Univ. de Zaragoza - Campus Huesca", 116},
+        {"Grado en Farmacia", "UCLM - Campus de Albacete", 92},
+        {"Grado en Derecho", "Universidad de Navarra", 10},                           // private
+        {"Grado en Educaci\xC3\xB3n Infantil", "Universidad del Pa\xC3\xADs Vasco/EHU", 82},
+        {"Grado en Farmacia", "Universidad de Zaragoza", 0},
+        {"Grado en Arquitectura", "Universidad Complutense de Madrid", 0},
+        {"Grado en Ciencias del Mar", "Univ. de Santiago de Compostela", 0},
+        {"Grado en F\xC3\xADsica", "Universidad de Almer\xC3\xAD" "a", 0},
+        {"Grado en Biolog\xC3\xAD" "a", "Universidad Pablo de Olavide", 0},
+        {"Grado en Psicolog\xC3\xAD" "a", "Universidade de Vigo", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.degree) + " at " + c.place);
+        const int degree = degreeNamed(names, c.degree);
+        const int place = placeNamed(places, c.place);
+        ASSERT_GT(degree, 0);
+        ASSERT_GT(place, 0);
+        EXPECT_EQ(markAt(degree, place), c.mark);
+    }
+    // The Castilian names are unique and no degree is listed twice at one place.
+    std::set<std::string> seen;
+    for (int d = 1; d <= degrees; ++d) {
+        EXPECT_TRUE(seen.insert(trimmed(names[d])).second) << names[d];
+        std::set<int> at;
+        for (int k = 1; k <= placeLists.length(1, d); ++k)
+            EXPECT_TRUE(at.insert(placeLists.value(1, d, k)).second) << names[d] << " at place " << placeLists.value(1, d, k);
+    }
+}
+
 TEST_F(CompiledUniversity, AlternativeNamesAndSubjectsFollowTheirNumbers)
 {
     ASSERT_EQ(errors, 0);
@@ -193,15 +248,20 @@ TEST_F(CompiledUniversity, DoubleDegreesHaveOneBlockPerPlaceAndNameDegreesByCode
     for (int k = 1; k <= places.count; ++k)
         EXPECT_EQ(doubles.universities[size_t(k)].region, places.regions[size_t(k)]) << "block " << k;
 
+    // Official 2016/17 marks: Getafe's 12.075 rounded up; Colmenarejo (9.783) is a place of its own.
     const auto& carlos = doubles.universities[size_t(placeNamed(places, "Universidad Carlos III de Madrid"))];
-    ASSERT_GE(carlos.count, 1);
     EXPECT_EQ(trimmed(carlos.name), "UNIVERSIDAD CARLOS III DE MADRID");
-    EXPECT_EQ(carlos.entries[1].firstDegree, degreeNamed(names, "Grado en Derecho"));
-    EXPECT_EQ(carlos.entries[1].secondDegree, degreeNamed(names, "Grado en Administraci\xC3\xB3n y Direcci\xC3\xB3n de Empresas"));
-    EXPECT_EQ(carlos.entries[1].mark, "11,9");
+    const int law = degreeNamed(names, "Grado en Derecho");
+    const int business = degreeNamed(names, "Grado en Administraci\xC3\xB3n y Direcci\xC3\xB3n de Empresas");
+    std::vector<std::string> marks;
+    for (int e = 1; e <= carlos.count; ++e)
+        if (carlos.entries[size_t(e)].firstDegree == law && carlos.entries[size_t(e)].secondDegree == business)
+            marks.push_back(carlos.entries[size_t(e)].mark);
+    EXPECT_EQ(marks, std::vector<std::string>{"12,1"});
     const auto& deusto = doubles.universities[size_t(placeNamed(places, "Universidad de Deusto"))];
-    ASSERT_EQ(deusto.count, 1);
-    EXPECT_EQ(deusto.entries[1].mark, " -  ") << "a pair without a mark";
+    ASSERT_GE(deusto.count, 1);
+    for (int e = 1; e <= deusto.count; ++e)
+        EXPECT_EQ(deusto.entries[size_t(e)].mark, " -  ") << "a private university publishes no official mark";
 }
 
 TEST_F(CompiledUniversity, EveryDegreeHasItsPageUnderItsCode)
@@ -326,7 +386,7 @@ QByteArray manyLines(const QByteArray& pattern, int count)
 TEST(UniversityErrors, EachSourceProblemIsReportedOnce)
 {
     const QByteArray degree = "name\tGrado en Prueba\nbranch\t2\ngroup\tquimica\nadvice\t4\ncode\t900\n"
-                              "place\tus\t8,5\ntext\nPerfil del Alumno\nSalidas Profesionales\nQu\xC3\xA9 estudiar\xC3\xA9\n";
+                              "text\nPerfil del Alumno\nSalidas Profesionales\nQu\xC3\xA9 estudiar\xC3\xA9\n";
     const QByteArray drama = "[access]\nx\n[studies]\ny\n[specialties]\n-\tEspecialidades\n";
     // The real study list with the sports centres moved to fourth place: the translations keep their keys.
     const QByteArray menu = readFile(QStringLiteral(TRAZELA_EDITION_SOURCES "/university/other-studies/menu.txt"))
@@ -345,16 +405,18 @@ TEST(UniversityErrors, EachSourceProblemIsReportedOnce)
         {"place name wider than 35", "university/places.txt", Append, "new\tMadrid\tUniversidad Nueva de Madrid, Campus Norte\tnueva.es\n"},
         {"address with the scheme", "university/places.txt", Append, "new\tMadrid\tUniversidad Nueva\thttp://nueva.es\n"},
         {"place key twice", "university/places.txt", Append, "us\tMadrid\tUniversidad Nueva\tnueva.es\n"},
-        {"more places than the double degrees hold", "university/places.txt", Append, manyLines("p%\tMadrid\tUniversidad %\tu.es", 66)},
+        {"more places than the double degrees hold", "university/places.txt", Append, manyLines("p%\tMadrid\tUniversidad %\tu.es", 200)},
         {"place block twice", "university/double-degrees.txt", Append, "us\n"},
         {"unknown degree", "university/double-degrees.txt", Append, "uclm-almaden\n\tderecho\tastronomia\t9,0\n"},
-        {"unknown place", "university/degrees/prueba.txt", Replace, QByteArray(degree).replace("\tus\t", "\tnowhere\t")},
+        {"unknown place", "university/offerings.txt", Append, "medicina\tnowhere\t8,5\n"},
+        {"unknown degree offered", "university/offerings.txt", Append, "astronomia\tuclm-almaden\t8,5\n"},
+        {"degree twice at one place", "university/offerings.txt", Append, "medicina\tus\t5,0\n"},
+        {"unknown alternative name", "university/offerings.txt", Append, "medicina\tuclm-almaden\t8,5\tnone\n"},
+        {"mark out of range", "university/offerings.txt", Append, "medicina\tuclm-almaden\t15,0\n"},
+        {"mark written with a point", "university/offerings.txt", Append, "medicina\tuclm-almaden\t8.5\n"},
         {"unknown title group", "university/degrees/prueba.txt", Replace, QByteArray(degree).replace("quimica", "alquimia")},
         {"unknown subject", "university/degrees/prueba.txt", Replace, "subjects\tastrologia\n" + degree},
         {"unknown profession", "university/degrees/prueba.txt", Replace, "professions\twizard\n" + degree},
-        {"unknown alternative name", "university/degrees/prueba.txt", Replace, QByteArray(degree).replace("8,5", "8,5\tnone")},
-        {"mark out of range", "university/degrees/prueba.txt", Replace, QByteArray(degree).replace("8,5", "15,0")},
-        {"mark written with a point", "university/degrees/prueba.txt", Replace, QByteArray(degree).replace("8,5", "8.5")},
         {"branch out of range", "university/degrees/prueba.txt", Replace, QByteArray(degree).replace("branch\t2", "branch\t6")},
         {"code shared with another degree", "university/degrees/prueba.txt", Replace, QByteArray(degree).replace("900", "45")},
         {"field given twice", "university/degrees/prueba.txt", Replace, "advice\t5\n" + degree},

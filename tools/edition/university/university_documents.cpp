@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <optional>
 #include <set>
 
 using namespace university;
@@ -114,13 +115,22 @@ void writeWeightings(const QString& sourceRoot, const UniversityData& data, Outp
     }
 }
 
-// A text: its first line the title, "== " headings, lines with tabs table
-// rows (the first row of a table its header), other lines paragraphs.
+// The source line of an official document: "Fuente: ..." right after the title.
+std::optional<QString> officialSource(const std::vector<SourceLine>& lines)
+{
+    if (lines.size() > 1 && lines[1].text.startsWith(QLatin1String("Fuente: ")))
+        return lines[1].text;
+    return std::nullopt;
+}
+
+// A text: its first line the title, then its source line if it has one, "== "
+// headings, lines with tabs table rows (the first row of a table its header),
+// other lines paragraphs.
 std::vector<PdfBlock> textBlocks(const std::vector<SourceLine>& lines)
 {
     std::vector<PdfBlock> blocks;
     bool inTable = false;
-    for (size_t i = 1; i < lines.size(); ++i) {
+    for (size_t i = officialSource(lines) ? 2 : 1; i < lines.size(); ++i) {
         const QString& text = lines[i].text;
         if (text.contains(QLatin1Char('\t'))) {
             blocks.push_back({inTable ? PdfBlock::Kind::TableRow : PdfBlock::Kind::TableHeader, text.split(QLatin1Char('\t'))});
@@ -151,7 +161,9 @@ void writeFigures(const QString& sourceRoot, OutputFolder& out, Diagnostics& dia
             encodeChecked(line.text, shown, line.number, diagnostics);
         const QString base = QFileInfo(name).completeBaseName();
         written.insert(base);
-        out.writeBytes(QStringLiteral("pdf/est/%1.pdf").arg(base), renderPdf(lines->front().text, kFiguresNotice, textBlocks(*lines)));
+        const auto source = officialSource(*lines);
+        const QString notice = source ? QStringLiteral("DATOS OFICIALES. ") + *source : kFiguresNotice;
+        out.writeBytes(QStringLiteral("pdf/est/%1.pdf").arg(base), renderPdf(lines->front().text, notice, textBlocks(*lines)));
     }
     for (const char* required : kRequiredDocuments)
         if (!written.count(QLatin1String(required)))

@@ -146,7 +146,7 @@ public:
             const qsizetype tab = line.text.indexOf(QLatin1Char('\t'));
             const QString field = line.text.left(tab);
             const QString value = tab < 0 ? QString() : line.text.mid(tab + 1);
-            if (field != QLatin1String("place") && !given.insert(field).second)
+            if (!given.insert(field).second)
                 diagnostics_.error(degree.shown, line.number, QStringLiteral("\"%1\" given twice").arg(field));
             apply(degree, field, value, line);
         }
@@ -154,8 +154,6 @@ public:
             if (!given.count(QLatin1String(required)))
                 diagnostics_.error(degree.shown, 0, QStringLiteral("no \"%1\"").arg(QLatin1String(required)));
         checkText(degree);
-        checkCapacity(degree.shown, static_cast<int>(degree.places.size()), DataStore::instance().datcarn.valuesPerList(),
-                      "places", diagnostics_);
         return degree;
     }
 
@@ -201,35 +199,9 @@ private:
                     diagnostics_.error(file, at, QStringLiteral("unknown subject \"%1\"").arg(item));
                 return subject;
             });
-        } else if (field == QLatin1String("place")) {
-            addPlace(degree, value, line);
         } else {
             diagnostics_.error(file, at, QStringLiteral("unknown field \"%1\"").arg(field));
         }
-    }
-
-    // place<TAB>key<TAB>mark[<TAB>alternative name]
-    void addPlace(Degree& degree, const QString& value, const SourceLine& line)
-    {
-        const auto parts = fields({line.number, value}, 2, 3, "place<TAB>place<TAB>mark[<TAB>alternative name]",
-                                  degree.shown, diagnostics_);
-        if (!parts)
-            return;
-        DegreePlace place;
-        place.place = placeNumber(data_.places, parts->at(0));
-        if (!place.place)
-            diagnostics_.error(degree.shown, line.number, QStringLiteral("unknown place \"%1\"").arg(parts->at(0)));
-        else if (std::any_of(degree.places.begin(), degree.places.end(), [&](const DegreePlace& p) { return p.place == place.place; }))
-            diagnostics_.error(degree.shown, line.number, QStringLiteral("place \"%1\" given twice").arg(parts->at(0)));
-        place.mark = parseMark(parts->at(1), degree.shown, line.number, diagnostics_).value_or(kNoMark);
-        if (parts->size() == 3) {
-            place.altName = data_.altNames.number(parts->at(2));
-            if (!place.altName)
-                diagnostics_.error(degree.shown, line.number, QStringLiteral("unknown alternative name \"%1\"").arg(parts->at(2)));
-            else
-                ++place.altName; // carrenue line 1 is empty
-        }
-        degree.places.push_back(place);
     }
 
     // The degree page needs its three sections.
@@ -281,6 +253,45 @@ int degreeNumber(const std::vector<Degree>& degrees, const QString& key)
 {
     const auto found = std::find_if(degrees.begin(), degrees.end(), [&](const Degree& d) { return d.key == key; });
     return found == degrees.end() ? 0 : static_cast<int>(found - degrees.begin()) + 1;
+}
+
+// degree TAB place TAB mark [TAB alternative name] lines: the places of each
+// degree, in the order the lists show them.
+void readOfferings(const QString& root, UniversityData& data, Diagnostics& diagnostics)
+{
+    const QString shown = kFolder + QStringLiteral("offerings.txt");
+    const auto lines = read(root, QStringLiteral("offerings.txt"), diagnostics);
+    if (!lines)
+        return;
+    for (const SourceLine& line : *lines) {
+        const auto parts = fields(line, 3, 4, "degree<TAB>place<TAB>mark[<TAB>alternative name]", shown, diagnostics);
+        if (!parts)
+            continue;
+        const int degree = degreeNumber(data.degrees, parts->at(0));
+        if (!degree) {
+            diagnostics.error(shown, line.number, QStringLiteral("unknown degree \"%1\"").arg(parts->at(0)));
+            continue;
+        }
+        auto& places = data.degrees[size_t(degree - 1)].places;
+        DegreePlace place;
+        place.place = placeNumber(data.places, parts->at(1));
+        if (!place.place)
+            diagnostics.error(shown, line.number, QStringLiteral("unknown place \"%1\"").arg(parts->at(1)));
+        else if (std::any_of(places.begin(), places.end(), [&](const DegreePlace& p) { return p.place == place.place; }))
+            diagnostics.error(shown, line.number, QStringLiteral("\"%1\" at \"%2\" given twice").arg(parts->at(0), parts->at(1)));
+        place.mark = parseMark(parts->at(2), shown, line.number, diagnostics).value_or(kNoMark);
+        if (parts->size() == 4) {
+            place.altName = data.altNames.number(parts->at(3));
+            if (!place.altName)
+                diagnostics.error(shown, line.number, QStringLiteral("unknown alternative name \"%1\"").arg(parts->at(3)));
+            else
+                ++place.altName; // carrenue line 1 is empty
+        }
+        places.push_back(place);
+        if (static_cast<int>(places.size()) == DataStore::instance().datcarn.valuesPerList() + 1)
+            diagnostics.error(shown, line.number, QStringLiteral("more than %1 places for \"%2\"")
+                                                      .arg(DataStore::instance().datcarn.valuesPerList()).arg(parts->at(0)));
+    }
 }
 
 // Blocks of a place key line followed by TAB first TAB second TAB mark lines.
@@ -344,6 +355,7 @@ UniversityData readUniversity(const QString& sourceRoot, Diagnostics& diagnostic
     if (data.subjects.count() != kSubjects)
         diagnostics.error(data.subjects.shown, 0, QStringLiteral("%1 subjects given, %2 expected").arg(data.subjects.count()).arg(kSubjects));
     data.degrees = readDegrees(sourceRoot, data, diagnostics);
+    readOfferings(sourceRoot, data, diagnostics);
     data.doubles = readDoubles(sourceRoot, data, diagnostics);
     return data;
 }
