@@ -1,6 +1,8 @@
 #include "kit/hint_bubble.h"
 
 #include <QApplication>
+#include <QScreen>
+#include <QTimer>
 #include <QBitmap>
 #include <QEvent>
 #include <QHelpEvent>
@@ -50,14 +52,19 @@ protected:
             if (!widget)
                 return false;
             const QString text = widget->toolTip();
+            // A widget without a hint of its own lets the event travel on to
+            // its parent, as the toolkit would.
             if (text.isEmpty()) {
                 hide();
-                return true;
+                return false;
             }
             if (!bubble_)
                 bubble_ = new TMonHint;
-            const QPoint at = static_cast<QHelpEvent*>(event)->globalPos() + QPoint(-20, 22);
-            bubble_->activate(text, QRect(at, bubble_->sizeFor(text)));
+            const QPoint pointer = static_cast<QHelpEvent*>(event)->globalPos();
+            QRect shown(pointer + QPoint(-20, 22), bubble_->sizeFor(text));
+            if (const QScreen* screen = QGuiApplication::screenAt(pointer))
+                shown = TMonHint::keptOnScreen(shown, screen->availableGeometry());
+            bubble_->activate(text, shown);
             return true;
         }
         case QEvent::Leave:
@@ -87,10 +94,33 @@ private:
 
 TMonHint::TMonHint()
     : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint)
+    , hidePause_(new QTimer(this))
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFont(QToolTip::font());
     setPalette(QToolTip::palette());
+    hidePause_->setSingleShot(true);
+    hidePause_->setInterval(kHidePauseMs);
+    connect(hidePause_, &QTimer::timeout, this, &QWidget::hide);
+}
+
+QRect TMonHint::keptOnScreen(const QRect& bubble, const QRect& screen)
+{
+    QRect kept = bubble;
+    if (kept.right() > screen.right())
+        kept.moveRight(screen.right());
+    if (kept.bottom() > screen.bottom())
+        kept.moveBottom(screen.bottom());
+    if (kept.left() < screen.left())
+        kept.moveLeft(screen.left());
+    if (kept.top() < screen.top())
+        kept.moveTop(screen.top());
+    return kept;
+}
+
+QRect TMonHint::textArea(const QSize& size)
+{
+    return QRect(5, kPointerHeight + 5, size.width() - 10, size.height() - kPointerHeight - 10);
 }
 
 QSize TMonHint::sizeFor(const QString& text) const
@@ -124,6 +154,7 @@ void TMonHint::activate(const QString& text, const QRect& rect)
     setMask(bubbleShape(rect.size()));
     show();
     update();
+    hidePause_->start();
 }
 
 void TMonHint::paintEvent(QPaintEvent*)
@@ -140,7 +171,7 @@ void TMonHint::paintEvent(QPaintEvent*)
     if (delayStyle)
         delayStyle->shortDelay = true;
     painter.setPen(palette().color(QPalette::ToolTipText));
-    painter.drawText(rect().adjusted(5, 5 + 22, -5, -5), Qt::TextWordWrap, text_);
+    painter.drawText(textArea(size()), Qt::TextWordWrap, text_);
 }
 
 void installHintBubbles()

@@ -40,9 +40,10 @@ TForm4::TForm4(const UiText& texts, QWidget* parent)
     LabelNombre2->setFont(kit::arial(kFontSize, true));
     LabelNombre2->setWordWrap(true);
     EditNombre->setFont(kit::arial(kFontSize));
+    // Enter presses "yes", or the button that has the focus.
     ShadowSi->setDefault(true);
     ShadowSi->setAutoDefault(true);
-    ShadowNo->setAutoDefault(false);
+    ShadowNo->setAutoDefault(true);
     for (QPushButton* button : {ShadowSi, ShadowNo}) {
         button->setCursor(Qt::PointingHandCursor);
         button->setMinimumWidth(90);
@@ -56,6 +57,7 @@ TForm4::TForm4(const UiText& texts, QWidget* parent)
     buttons->addWidget(ShadowNo);
     buttons->addStretch();
     auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->setContentsMargins(24, 20, 24, 16);
     layout->setSpacing(12);
     layout->addWidget(LabelNombre);

@@ -1,7 +1,23 @@
 #include "kit/hint_bubble.h"
 
+#include <QApplication>
+#include <QHelpEvent>
 #include <QImage>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
+
+namespace {
+
+TMonHint* shownBubble()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* bubble = qobject_cast<TMonHint*>(window); bubble && bubble->isVisible())
+            return bubble;
+    return nullptr;
+}
+
+} // namespace
 
 TEST(HintBubble, LongTextsWrapAtThreeHundredPixels)
 {
@@ -41,4 +57,49 @@ TEST(HintBubble, EachHintGetsItsOwnShape)
     const QRgb edge = image.pixelColor(0, 20 + (bubble.height() - 20) / 2).rgb();
     EXPECT_TRUE(edge == QColor(160, 160, 160).rgb() || edge == QColor(96, 96, 96).rgb()) << std::hex << edge;
     EXPECT_EQ(image.pixelColor(3, 1).alpha(), 0); // outside the shape
+}
+
+TEST(HintBubble, TheTextAreaHoldsTheMeasuredTextInsideTheBody)
+{
+    TMonHint bubble;
+    for (const QString& text : {QStringLiteral("Ayuda"), QStringLiteral("Pinchando aquí ves los grados. ").repeated(8)}) {
+        const QSize size = bubble.sizeFor(text);
+        const QRect area = TMonHint::textArea(size);
+        const QRect needed = bubble.fontMetrics().boundingRect(QRect(0, 0, area.width(), 10000), Qt::TextWordWrap, text);
+        EXPECT_GE(area.height(), needed.height()) << "descenders are not cut";
+        EXPECT_EQ(area.top(), 25) << "5 pixels below the pointer";
+        EXPECT_EQ(size.height() - area.bottom() - 1, 5);
+    }
+}
+
+TEST(HintBubble, BubblesStayOnTheScreen)
+{
+    const QRect screen(0, 0, 1024, 768);
+    struct Case {
+        QRect bubble;
+        QRect kept;
+    };
+    for (const Case& c : {Case{{900, 100, 200, 60}, {824, 100, 200, 60}}, Case{{-30, 740, 100, 60}, {0, 708, 100, 60}},
+                          Case{{100, 100, 200, 60}, {100, 100, 200, 60}}})
+        EXPECT_EQ(TMonHint::keptOnScreen(c.bubble, screen), c.kept);
+}
+
+TEST(HintBubble, AParentsHintShowsOverAChildWithoutOneAndGoesAfterItsPause)
+{
+    installHintBubbles();
+    QWidget panel;
+    panel.setToolTip(QStringLiteral("Clic~Clic"));
+    panel.resize(200, 200);
+    QWidget child(&panel);
+    child.setGeometry(10, 10, 50, 50);
+    panel.show();
+    QHelpEvent hint(QEvent::ToolTip, QPoint(5, 5), child.mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(&child, &hint);
+    TMonHint* bubble = shownBubble();
+    ASSERT_NE(bubble, nullptr) << "the event travelled on to the panel";
+    EXPECT_EQ(bubble->text(), "Clic~Clic");
+    EXPECT_EQ(bubble->hidePause()->interval(), 30000);
+    EXPECT_TRUE(bubble->hidePause()->isActive());
+    bubble->hidePause()->start(1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !bubble->isVisible(); }, 1000)) << "the pause over, the bubble goes";
 }

@@ -1,5 +1,7 @@
 #include "kit/map_picture.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -13,11 +15,15 @@ TEST(MapPicture, ReportsMovesAndLeftClicksInsideItInMapCoordinates)
     QSignalSpy moved(&map, &MapPicture::mouseMoved);
     QSignalSpy clicked(&map, &MapPicture::clicked);
 
-    QTest::mouseMove(&map, QPoint(30, 40));
+    QMouseEvent move(QEvent::MouseMove, QPointF(30, 40), map.mapToGlobal(QPointF(30, 40)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(&map, &move);
     QTest::mouseClick(&map, Qt::LeftButton, {}, QPoint(12, 7));
     QTest::mouseClick(&map, Qt::RightButton, {}, QPoint(20, 20));
 
-    ASSERT_FALSE(moved.isEmpty());
+    ASSERT_EQ(moved.size(), 1);
+    EXPECT_EQ(moved[0][0].toInt(), 30);
+    EXPECT_EQ(moved[0][1].toInt(), 40);
     ASSERT_EQ(clicked.size(), 1) << "the right button does not click";
     EXPECT_EQ(clicked[0][0].toInt(), 12);
     EXPECT_EQ(clicked[0][1].toInt(), 7);

@@ -52,6 +52,10 @@ TEST_F(QuestionDialog, AnswersYesOnlyThroughTheYesButtonOrEnter)
     EXPECT_FALSE(dialog.ask());
     EXPECT_FALSE(dialog.ask()) << "the close box cancels";
     EXPECT_EQ(dialogs.shown, 5);
+
+    dialogs.steps = {[](QDialog& d) { QTest::keyClick(static_cast<TForm4&>(d).ShadowNo, Qt::Key_Return); }};
+    EXPECT_FALSE(dialog.ask()) << "Enter on a focused \"no\" answers no";
+    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize()) << "a fixed border";
 }
 
 TEST_F(QuestionDialog, EveryUseStartsWithoutTheNameFieldsWhateverTheLastCallerLeft)
