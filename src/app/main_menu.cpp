@@ -107,10 +107,13 @@ void Tform0::createAppearance()
     const LoadContext ctx = store_.context();
     QImage sign;
     QImage decoration;
-    if (!sign.load(ctx.absolutePath(QLatin1String(StartupPictures::kMenuSign))) ||
-        !decoration.load(ctx.absolutePath(QLatin1String(StartupPictures::kMenuPicture)))) {
-        ctx.abort();
-        QCoreApplication::quit();
+    for (const auto& [picture, file] : {std::pair{&sign, StartupPictures::kMenuSign},
+                                        std::pair{&decoration, StartupPictures::kMenuPicture}}) {
+        if (!picture->load(ctx.absolutePath(QLatin1String(file)))) {
+            ctx.reportMissing(QLatin1String(file));
+            QCoreApplication::quit();
+            break;
+        }
     }
 
     // The first column of the lower row holds the sign, the year and the tree.

@@ -2,30 +2,36 @@
 
 namespace {
 
-enum class OnFailure { Silent, Message };
+// The maps have a message of their own; any other picture is named, so that a
+// start that ends is never silent.
+enum class OnFailure { NameTheFile, MapMessage };
 
 void loadPicture(const LoadContext& ctx, const char* file, QImage& picture, OnFailure onFailure)
 {
     const QString path = QString::fromLatin1(file);
     if (ctx.exists(path) && picture.load(ctx.absolutePath(path)))
         return;
-    if (onFailure == OnFailure::Message)
+    if (onFailure == OnFailure::MapMessage) {
         ctx.say(QStringLiteral("Faltan ficheros"));
-    ctx.abort();
+        ctx.abort();
+        return;
+    }
+    ctx.reportMissing(path);
 }
 
 } // namespace
 
 void StartupPictures::load(const LoadContext& ctx)
 {
-    loadPicture(ctx, "chica.bmp", chica, OnFailure::Silent);
-    loadPicture(ctx, "parte", parte, OnFailure::Silent);
-    loadPicture(ctx, "heli.bmp", heli, OnFailure::Silent);
-    loadPicture(ctx, "mapa", mapa, OnFailure::Message);
-    loadPicture(ctx, "mapac", mapac, OnFailure::Message);
-    loadPicture(ctx, "mapam", mapam, OnFailure::Message);
-    loadPicture(ctx, "suelo", suelo, OnFailure::Silent);
-    loadPicture(ctx, "marcod", marcodLeft, OnFailure::Silent);
-    loadPicture(ctx, "marcod", marcodRight, OnFailure::Silent);
-    loadPicture(ctx, "marcoar", marcoar, OnFailure::Silent);
+    loadPicture(ctx, "chica.bmp", chica, OnFailure::NameTheFile);
+    loadPicture(ctx, "parte", parte, OnFailure::NameTheFile);
+    loadPicture(ctx, "heli.bmp", heli, OnFailure::NameTheFile);
+    loadPicture(ctx, "mapa", mapa, OnFailure::MapMessage);
+    loadPicture(ctx, "mapac", mapac, OnFailure::MapMessage);
+    loadPicture(ctx, "mapam", mapam, OnFailure::MapMessage);
+    loadPicture(ctx, "suelo", suelo, OnFailure::NameTheFile);
+    loadPicture(ctx, "marcod", marcodLeft, OnFailure::NameTheFile);
+    if (!marcodLeft.isNull())
+        loadPicture(ctx, "marcod", marcodRight, OnFailure::NameTheFile);
+    loadPicture(ctx, "marcoar", marcoar, OnFailure::NameTheFile);
 }

@@ -398,7 +398,8 @@ TEST_F(MainMenu, MissingSignPictureAbortsTheStart)
     QFile::remove(data + QStringLiteral("/rotulon.bmp"));
     start();
     EXPECT_TRUE(store.run.startupAborted);
-    EXPECT_TRUE(messages.shown.isEmpty());
+    EXPECT_EQ(messages.shown, QStringList{"Faltan ficheros (rotulon.bmp). Vuelva a instalar el programa"})
+        << "the pupil is told why nothing starts";
 }
 
 TEST_F(MainMenu, MainControlsAnswerRealInput)

@@ -118,13 +118,14 @@ TEST_F(DataStoreStart, CommandLineLanguageLeavesTheSettingsAlone)
     EXPECT_FALSE(store.run.animationEnabled);
 }
 
-TEST_F(DataStoreStart, MissingMapIsReportedOnceAndLaterPicturesStillLoad)
+TEST_F(DataStoreStart, MissingPicturesAreReportedAndLaterPicturesStillLoad)
 {
     QFile::remove(dataFile("mapac"));
     QFile::remove(dataFile("heli.bmp"));
     DataStore& store = start();
     EXPECT_TRUE(store.run.startupAborted);
-    EXPECT_EQ(messages.shown, QStringList{"Faltan ficheros"});
+    EXPECT_EQ(messages.shown,
+              (QStringList{"Faltan ficheros (heli.bmp). Vuelva a instalar el programa", "Faltan ficheros"}));
     EXPECT_FALSE(store.pictures.mapam.isNull());
     EXPECT_FALSE(store.pictures.marcoar.isNull());
 }
@@ -136,7 +137,8 @@ TEST_F(DataStoreStart, UnreadablePictureAbortsLikeAMissingOne)
     damaged.write("not a picture");
     damaged.close();
     EXPECT_TRUE(start().run.startupAborted);
-    EXPECT_TRUE(messages.shown.isEmpty());
+    EXPECT_EQ(messages.shown, QStringList{"Faltan ficheros (suelo). Vuelva a instalar el programa"})
+        << "a start that ends is never silent";
 }
 
 TEST_F(DataStoreStart, MissingRegionFileStopsBeforeTheLongLineTables)
