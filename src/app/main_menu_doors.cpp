@@ -5,7 +5,6 @@ namespace menu_doors {
 namespace {
 constexpr int kUpperDoorY = 170;
 constexpr int kLowerDoorY = 510;
-constexpr int kLowerZoomTop = 305;
 // Where the door sits in its tile, horizontally and for the upper row.
 constexpr int kDoorLeftInTile = 59;
 constexpr int kLabelMargin = 4;
@@ -18,7 +17,7 @@ int column(int door)
 
 int zoomTop(int door)
 {
-    return isLowerRow(door) ? kLowerZoomTop : 0;
+    return rowTop(isLowerRow(door));
 }
 
 QPoint doorPoint(int door, int labelLeft)

@@ -33,7 +33,8 @@ inline bool isLowerRow(int door) { return door > 6; }
 // The tile column of a door (1..6).
 int column(int door);
 
-// The top of the tile the door zoom grows from.
+// The top of the tile the door zoom grows from: where the door's row is
+// painted, so that the first frame does not jump.
 int zoomTop(int door);
 
 // Where the door-opening frames are drawn from: the label's left edge + 4, and

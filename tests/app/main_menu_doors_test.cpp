@@ -5,23 +5,24 @@
 
 using namespace menu_doors;
 
-TEST(MenuDoors, LowerRowDoorsZoomFromTheirColumnAtTop305)
+TEST(MenuDoors, DoorsZoomFromTheirColumnWhereTheirRowIsPainted)
 {
     struct Case {
         int door;
         int column;
         int top;
     };
-    for (const Case c : {Case{1, 1, 0}, Case{6, 6, 0}, Case{7, 2, 305}, Case{8, 3, 305}, Case{11, 6, 305}}) {
+    for (const Case c : {Case{1, 1, 0}, Case{6, 6, 0}, Case{7, 2, 340}, Case{8, 3, 340}, Case{11, 6, 340}}) {
         EXPECT_EQ(column(c.door), c.column) << "door " << c.door;
         EXPECT_EQ(zoomTop(c.door), c.top) << "door " << c.door;
+        EXPECT_EQ(zoomRect(c.door, 0).top(), rowTop(isLowerRow(c.door))) << "the first frame starts on the door";
     }
 }
 
 TEST(MenuDoors, ZoomRectangleGrowsByHalfTheStepOnEachSideWithIntegerHalving)
 {
-    // Door 8, step 15: from (2 * 174 - 7, 305) to (3 * 174 + 7, 305 + 399 + 15).
-    EXPECT_EQ(zoomRect(8, 15), QRect(QPoint(341, 305), QSize(188, 414)));
+    // Door 8, step 15: from (2 * 174 - 7, 340) to (3 * 174 + 7, 340 + 399 + 15).
+    EXPECT_EQ(zoomRect(8, 15), QRect(QPoint(341, 340), QSize(188, 414)));
     EXPECT_EQ(zoomRect(1, 5), QRect(QPoint(-2, 0), QSize(178, 404)));
     EXPECT_EQ(zoomRect(6, 105), QRect(QPoint(870 - 52, 0), QSize(174 + 104, 504)));
 }
