@@ -38,12 +38,10 @@ void setFontSize(HardCopy& canvas, int pointSize)
 }
 
 // The frame, the logo and the course, right-aligned 0.05 inch inside the
-// frame's right edge. Leaves the font bold.
-void drawFramedHeader(HardCopy& canvas, const ReportHeader& header, double right)
+// frame's right edge, in the report's font, bold. Leaves the font bold.
+void drawFramedHeader(HardCopy& canvas, const ReportHeader& header, ReportFont font, double right)
 {
-    QFont font = canvas.painter().font();
-    font.setBold(true);
-    canvas.painter().setFont(font);
+    useFont(canvas, reportFontFamily(font), 10, true);
     canvas.painter().setBrush(Qt::white);
     canvas.rectangle(0.5, 0.1, right, 0.8);
     canvas.stretchPicture(canvas.rectangleValue(0.6, 0.13, 0.95, 0.68), header.logo);
@@ -54,17 +52,18 @@ void drawFramedHeader(HardCopy& canvas, const ReportHeader& header, double right
     canvas.textRightAligned(QStringLiteral("2016/17"));
 }
 
-void drawPortraitHeader(HardCopy& canvas, const ReportHeader& header, const std::string& title)
+void drawPortraitHeader(HardCopy& canvas, const ReportHeader& header, ReportFont font, const std::string& title)
 {
-    drawFramedHeader(canvas, header, 7.3);
+    drawFramedHeader(canvas, header, font, 7.3);
     setFontSize(canvas, 12);
     canvas.moveTo(1.0, 0.5);
     canvas.text(cp1252::decode(text::trim(title)));
 }
 
-void drawLandscapeHeader(HardCopy& canvas, const ReportHeader& header, const std::string& title, int pageNumber)
+void drawLandscapeHeader(HardCopy& canvas, const ReportHeader& header, ReportFont font, const std::string& title,
+                         int pageNumber)
 {
-    drawFramedHeader(canvas, header, 10.2);
+    drawFramedHeader(canvas, header, font, 10.2);
     canvas.ellipse(10.4, 0.1, 11.1, 0.8);
     if (pageNumber != 0) {
         setFontSize(canvas, 16);
@@ -94,7 +93,7 @@ bool printPortraitPages(PrintJob& job, const TextTable& buffer, int lineCount, R
     const int linesPerPage = portraitLinesPerPage(pointSize);
     HardCopy canvas(job.painter());
     canvas.setup(kPortraitGridColumns, linesPerPage + 8, 1.0);
-    drawPortraitHeader(canvas, header, buffer[0]);
+    drawPortraitHeader(canvas, header, font, buffer[0]);
     int page = 1;
     for (int line = 1; line <= lineCount; ++line) {
         const ReportPlace place = portraitPlace(line, linesPerPage);
@@ -118,7 +117,7 @@ bool printColumnPages(PrintJob& job, const TextTable& buffer, const ColumnLayout
     for (int page = 1; page <= layout.pages; ++page) {
         if (page > 1 && !job.newPage())
             return false;
-        drawLandscapeHeader(canvas, header, buffer[0], layout.pageNumber(page));
+        drawLandscapeHeader(canvas, header, layout.font, buffer[0], layout.pageNumber(page));
         for (int row = 1; row <= layout.rows; ++row) {
             for (int column = 0; column < 3; ++column) {
                 const int line = layout.line(page, column, row);

@@ -194,6 +194,7 @@ TEST_F(ReportPrinting, PortraitHeaderFramesLogoCourseAndTrimmedTitle)
         EXPECT_NEAR(item->rect.left() + item->rect.width(), 4350, 1) << course;
         EXPECT_EQ(item->font.pointSize(), 10);
         EXPECT_TRUE(item->font.bold());
+        EXPECT_EQ(item->font.family(), "Arial") << "the report's font from the first header on";
     }
     EXPECT_NEAR(findText(page, "Curso")->rect.top(), 120, 1);
     EXPECT_NEAR(findText(page, "2016/17")->rect.top(), 300, 1);
@@ -297,6 +298,7 @@ TEST_F(ReportPrinting, LongProportionalReportRunsOnNumberedPages)
         ASSERT_TRUE(course);
         EXPECT_NEAR(course->rect.left() + course->rect.width(), 6090, 1);
         EXPECT_EQ(findText(page, "  Informe de prueba  ")->font.pointSize(), 11);
+        EXPECT_EQ(course->font.family(), "Arial") << "page " << p + 1;
     }
 
     const std::vector<PrintedItem> first = reportLines(job.pages[0]);
