@@ -8,6 +8,8 @@ namespace {
 constexpr int kCellWidth = 55;
 constexpr int kMarkWidth = 4;
 constexpr int kPrintedCellWidth = 50;
+constexpr char kDegreeMarker = '<';
+constexpr char kBullet = '\x95'; // Windows-1252 "•"
 
 std::string bytes(const QByteArray& text)
 {
@@ -32,6 +34,8 @@ PlacePrintout composePlacePrintout(const DataStore& store, int place, const QLis
         const GridRow row = placeGridRow(line.text);
         std::string printed = degree_lines::fixedWidth(bytes(row.cell0), kPrintedCellWidth);
         printed += bytes(row.cell1);
+        if (printed.front() == kDegreeMarker)
+            printed.front() = kBullet;
         if (printed.rfind('-', 0) == 0 || printed.rfind("   ", 0) == 0)
             printout.boldLines.push_back(static_cast<int>(printout.lines.size()) + 1);
         printout.lines.push_back(std::move(printed));

@@ -8,8 +8,9 @@
 class DataStore;
 
 // The printout of what a place teaches: a title, a bold heading line, then one
-// line per grid row (its first cell padded and cut to 50, then its mark cell).
-// Headers (lines beginning "-" or three blanks) print bold.
+// line per grid row (its first cell padded and cut to 50, then its mark cell),
+// as the grid shows it: the degree marker "<" is printed as a bullet. Headers
+// (lines beginning "-" or three blanks) print bold.
 struct PlacePrintout {
     std::string title;
     std::vector<std::string> lines; // report lines 1..n

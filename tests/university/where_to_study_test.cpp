@@ -1,3 +1,4 @@
+#include "university/place_printout.h"
 #include "university/where_to_study.h"
 
 #include "data/data_store.h"
@@ -240,6 +241,12 @@ TEST_F(WhereToStudy, DoubleDegreesOfThePlaceFollowOnlyWhenItsBlockHasPairs)
         EXPECT_EQ(lines[i].degree, 0) << i;
 
     EXPECT_EQ(composePlaceDegrees(store(), other).size(), 2);
+
+    // Printed as the grid shows it: a bullet for the degree marker, the layout kept.
+    const PlacePrintout printout = composePlacePrintout(store(), place, lines);
+    ASSERT_EQ(printout.lines.size(), size_t(lines.size() + 1));
+    EXPECT_EQ(printout.lines[1], "\x95" + std::string(text::fill("Nombre alternativo", 49)) + "  8,0");
+    EXPECT_EQ(printout.lines[5], "Nombre alternativo" + std::string(33, ' ') + "11,2") << "a double degree has no marker";
 }
 
 } // namespace
