@@ -174,6 +174,8 @@ void TForm2::createQuestionnairePanel()
     paintList(Gcuestio);
     Gcuestio->installEventFilter(this);
     connect(Gcuestio, &QTableWidget::cellClicked, this, [this](int row, int) { GcuestioClick(row + 1); });
+    // A quick second click arrives as a double click: it moves the answer on too.
+    connect(Gcuestio, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { GcuestioClick(row + 1); });
 
     ListresCues = new ResultList(PanelCuestio);
     ListresCues->setGeometry(10, 10, 692, 610);

@@ -277,6 +277,13 @@ TEST_F(EsoScreen, ClicksAndEnterCycleEachAnswerType)
     form->Gcuestio->setCurrentCell(4, 0);
     QTest::keyClick(form->Gcuestio, Qt::Key_Return);
     EXPECT_EQ(form->answers()[5], 2) << "Enter answers the selected row";
+
+    // Two quick clicks arrive as a click and a double click: two steps.
+    const int q = firstOfType[5];
+    const QRect row = form->Gcuestio->visualItemRect(form->Gcuestio->item(q - 1, 0));
+    QTest::mouseClick(form->Gcuestio->viewport(), Qt::LeftButton, {}, row.center());
+    QTest::mouseDClick(form->Gcuestio->viewport(), Qt::LeftButton, {}, row.center());
+    EXPECT_EQ(form->answers()[q], 3);
 }
 
 TEST_F(EsoScreen, NoAnswersGiveTheVocationalVerdict)
