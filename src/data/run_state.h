@@ -26,6 +26,8 @@ struct RunState {
     bool startupAborted = false;
     bool worldActive = false;
     bool assistantActive = false;
+    // The folder of the last file saved in this run (the next save starts there).
+    QString lastSaveFolder;
     // 0, or -2 on a display of more than 100 pixels per inch; added to the font
     // sizes of several lists and help labels. Set by the main menu.
     int fontSizeDelta = 0;

@@ -10,6 +10,7 @@
 #include "questionnaires/report_file.h"
 
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QFrame>
 
 namespace {
@@ -64,14 +65,20 @@ void TForm2::grabarClick()
     if (report_.lines.empty() || !askPupilName())
         return;
     FileDialogService& dialogs = fileDialogService();
-    const QString path = dialogs.saveFileName(store_.uiText[kSaveCaptionLine], fileNameFor(pupilName_), kSuffix);
+    const QString proposed =
+        proposedSavePath(store_.run.lastSaveFolder, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                         fileNameFor(pupilName_));
+    const QString path = dialogs.saveFileName(store_.uiText[kSaveCaptionLine], proposed, kSuffix);
     if (path.isEmpty() || (QFileInfo::exists(path) && !dialogs.confirmReplace(path)))
         return;
     eso::fillPrintedReport(store_, pupilName_, report_.lines);
     PanelCar->hide();
-    if (!writeReportFile(path, eso::savedReport(pupilName_, report_.lines))) {
+    // The data folder is never written.
+    if (isInsideFolder(path, store_.run.dataFolder) ||
+        !writeReportFile(path, eso::savedReport(pupilName_, report_.lines))) {
         messageService().show(store_.uiText[kNotSavedLine]);
         return;
     }
+    store_.run.lastSaveFolder = QFileInfo(path).absolutePath();
     showGuide(guideText(kSavedGuideLine, kSavedGuideLines));
 }

@@ -1,6 +1,26 @@
 #include "questionnaires/report_file.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
+
+QString proposedSavePath(const QString& lastFolder, const QString& documentsFolder, const QString& fileName)
+{
+    return QDir(lastFolder.isEmpty() ? documentsFolder : lastFolder).filePath(fileName);
+}
+
+bool isInsideFolder(const QString& path, const QString& folder)
+{
+    const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
+    if (canonicalFolder.isEmpty())
+        return false;
+    // The file may not exist yet: its folder decides.
+    const QFileInfo file(path);
+    QString at = QFileInfo(file.absolutePath()).canonicalFilePath();
+    if (at.isEmpty())
+        return false;
+    return at == canonicalFolder || at.startsWith(canonicalFolder + QLatin1Char('/'));
+}
 
 bool writeReportFile(const QString& path, const std::string& bytes)
 {

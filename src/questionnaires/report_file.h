@@ -3,6 +3,13 @@
 #include <QString>
 #include <string>
 
+// Where the save dialog starts for a file name: the folder of the last save
+// of the run, else the user's documents folder.
+QString proposedSavePath(const QString& lastFolder, const QString& documentsFolder, const QString& fileName);
+
+// Whether a path lies in a folder or below it (the data folder is never written).
+bool isInsideFolder(const QString& path, const QString& folder);
+
 // Writes a saved report: the bytes go to a temporary file in the target's
 // folder, which replaces the target only once all of them are on disk. False
 // when anything fails; an existing file is then left as it was.

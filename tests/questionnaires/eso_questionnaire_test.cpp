@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -408,7 +409,11 @@ TEST_F(EsoScreen, FullReportPrintsAndSavesWithTheNameAskedOnce)
     form->grabarClick();
     form->grabarClick();
     EXPECT_EQ(dialogs.shown, 2) << "the name is asked only once";
-    EXPECT_EQ(save.proposals, QStringList(2, cp1252::decode(name)));
+    ASSERT_EQ(save.proposals.size(), 2);
+    EXPECT_EQ(save.proposals[0],
+              QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(cp1252::decode(name)))
+        << "the first save starts in the documents folder, never in the data folder";
+    EXPECT_EQ(save.proposals[1], QDir(temp.path()).filePath(cp1252::decode(name))) << "then where the last one went";
     EXPECT_EQ(save.suffixes.value(0), QStringLiteral("TXT"));
     EXPECT_EQ(messages.asked.size(), 1) << "the second save asks before replacing";
     EXPECT_TRUE(messages.asked.value(0).contains(QStringLiteral("lucia.TXT")));
@@ -446,6 +451,11 @@ TEST_F(EsoScreen, SavingNeverLosesTheOldFile)
     save.path.clear();
     form->grabarClick();
     EXPECT_EQ(messages.shown.size(), 1) << "a cancelled dialog writes nothing";
+
+    save.path = QDir(store().run.dataFolder).filePath(QStringLiteral("Ana.TXT"));
+    form->grabarClick();
+    EXPECT_FALSE(QFile::exists(save.path)) << "the data folder is never written";
+    EXPECT_EQ(messages.shown.size(), 2);
 }
 
 TEST_F(EsoScreen, CareersPanelOpensFromTheRankedLines)
