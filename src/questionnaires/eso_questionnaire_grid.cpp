@@ -99,8 +99,11 @@ void TForm2::openGrid()
         const int last = partTwo_ ? questionCount_ : questionsInUse_;
         for (int q = first; q <= last; ++q)
             fillRow(q);
-        if (partTwo_ && Gcuestio->rowCount() > eso::kFirstPartQuestions)
+        if (partTwo_ && Gcuestio->rowCount() > eso::kFirstPartQuestions) {
+            // The rows just added are laid out first, or the scroll range is still the old one.
+            Gcuestio->doItemsLayout();
             Gcuestio->scrollToItem(Gcuestio->item(eso::kFirstPartQuestions, 0), QAbstractItemView::PositionAtTop);
+        }
     }
     // Questions this pupil has not seen yet (the full questionnaire after a
     // short one) start unanswered too.
@@ -114,7 +117,8 @@ void TForm2::fillRow(int question)
     const std::string& line = store_.cuestion[question];
     answers_.set(question, 1);
     Gcuestio->setItem(question - 1, 0,
-                      new QTableWidgetItem(cp1252::decode(text::columns(line, kQuestionTextFirst, kQuestionTextLength))));
+                      new QTableWidgetItem(cp1252::decode(
+                          text::trimRight(text::columns(line, kQuestionTextFirst, kQuestionTextLength)))));
     Gcuestio->setItem(question - 1, 1, new QTableWidgetItem);
     Gcuestio->setItem(question - 1, 2, new QTableWidgetItem);
 }

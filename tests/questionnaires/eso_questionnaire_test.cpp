@@ -253,7 +253,7 @@ TEST_F(EsoScreen, ClicksAndEnterCycleEachAnswerType)
 {
     form->BotCuestio1Click();
     EXPECT_EQ(form->Gcuestio->rowCount(), store().cuestion.count);
-    EXPECT_EQ(cell(1, 0), cp1252::decode(text::columns(store().cuestion[1], 3, 48)));
+    EXPECT_EQ(cell(1, 0), cp1252::decode(text::trimRight(text::columns(store().cuestion[1], 3, 48))));
     std::map<int, int> firstOfType;
     for (int q = store().cuestion.count; q >= 1; --q)
         firstOfType[typeOf(q)] = q;
@@ -354,6 +354,10 @@ TEST_F(EsoScreen, PartTwoKeepsTheFirstAnswers)
         EXPECT_FALSE(cell(q, 0).isEmpty()) << q;
     }
     EXPECT_FALSE(cell(1, 1).isEmpty()) << "row 1 still shows its answer";
+    QApplication::processEvents();
+    EXPECT_EQ(form->Gcuestio->rowAt(0), 35) << "question 36 is the top row";
+    for (int q = 1; q <= store().cuestion.count; ++q)
+        ASSERT_FALSE(cell(q, 0).endsWith(QLatin1Char(' '))) << "padding is no text to elide, question " << q;
 }
 
 TEST_F(EsoScreen, AnotherPupilOrTheSameOne)
