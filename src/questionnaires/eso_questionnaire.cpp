@@ -223,7 +223,8 @@ void TForm2::createCareersPanel()
     BotImpTit = button(PanelCar, QRect(160, 526, 220, 36));
     connect(BotCerrar, &QPushButton::released, this, &TForm2::BotCerrarClick);
     connect(BotImpTit, &QPushButton::released, this, &TForm2::BotImpTitClick);
-    connect(ListCar, &QListWidget::itemClicked, this, &TForm2::ListCarClick);
+    // A click anywhere on the list closes the panel, between lines too.
+    ListCar->viewport()->installEventFilter(this);
     PanelCar->hide();
 }
 
@@ -335,7 +336,9 @@ void TForm2::keyPressEvent(QKeyEvent* event)
 
 bool TForm2::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == botCuestio && event->type() == QEvent::Enter)
+    if (watched == ListCar->viewport() && event->type() == QEvent::MouseButtonRelease)
+        ListCarClick();
+    else if (watched == botCuestio && event->type() == QEvent::Enter)
         botCuestioMouseEnter();
     else if (watched == BitAcabarLogse && event->type() == QEvent::Enter)
         BitAcabarLogseMouseEnter();

@@ -3,10 +3,15 @@
 
 #include "data/data_store.h"
 
+#include <QFrame>
 #include <QPushButton>
+#include <QTimer>
 
 void TForm2::openAsItineraries()
 {
+    // The guide talks about the questionnaires only.
+    TimerAyuda->stop();
+    payuda->hide();
     BotLOMCE->show();
     botCuestio->hide();
     gradientBackground_ = false;

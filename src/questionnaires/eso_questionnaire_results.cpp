@@ -51,7 +51,8 @@ void TForm2::BotResCuesClick()
     }
     ShowWithRoll(PanelCuestio, 0);
     Gcuestio->show();
-    hideAll({PanelCar, ListresCues, grabar, ImpResul, BotContinuar, LabelAviso});
+    // The arrow stays: the pupil may look at the answers and still go on.
+    hideAll({PanelCar, ListresCues, grabar, ImpResul, LabelAviso});
     BotResCues->setText(store_.uiText[kShowResultsLine]);
     resultsShown_ = false;
     ShowWithRoll(PanelCuestio, 1);

@@ -187,9 +187,13 @@ TEST_F(EsoScreen, ItsWaysBackTakeItsExits)
     store().run.assistantActive = true;
     form->openAsQuestionnaire();
     form->BotCuestio3Click();
+    EXPECT_TRUE(form->payuda->isVisible());
     form->AcabarCuesClick();
     EXPECT_FALSE(form->isVisible()) << "the assistant's path leads to the main menu while there is no assistant";
     EXPECT_EQ(wentBack, 3);
+
+    form->openAsItineraries();
+    EXPECT_FALSE(form->payuda->isVisible()) << "no guide text left by the questionnaire";
 }
 
 TEST_F(EsoScreen, MainControlsAnswerRealInput)
@@ -326,6 +330,10 @@ TEST_F(EsoScreen, LowScoreReviewsOnceThenVocational)
     form->BotResCuesClick();
     EXPECT_TRUE(form->Gcuestio->isVisible());
     EXPECT_EQ(form->BotResCues->text(), ui(45));
+    form->BotResCuesClick();
+    EXPECT_TRUE(form->BotContinuar->isVisible()) << "the vocational verdict has its arrow";
+    form->BotResCuesClick();
+    EXPECT_TRUE(form->BotContinuar->isVisible()) << "back at the grid the arrow stays";
     form->BotResCuesClick();
     list = resultList();
     EXPECT_EQ(list[3], ui(150));
@@ -494,6 +502,19 @@ TEST_F(EsoScreen, CareersPanelOpensFromTheRankedLines)
     QTest::keyClick(form.get(), Qt::Key_Escape);
     EXPECT_FALSE(form->PanelCar->isVisible());
     EXPECT_TRUE(form->ListresCues->isVisible()) << "Esc closes the panel first";
+
+    // A click below the last line of a short list closes the panel at once.
+    bool shortList = false;
+    for (int line = 16; line <= 21 && !shortList; ++line) {
+        form->ListresCuesClick(line);
+        ASSERT_TRUE(form->PanelCar->isVisible());
+        QWidget* list = form->ListCar->viewport();
+        const QRect last = form->ListCar->visualItemRect(form->ListCar->item(form->ListCar->count() - 1));
+        shortList = last.bottom() < list->height() - 5;
+        QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(list->width() / 2, list->height() - 3));
+        EXPECT_FALSE(form->PanelCar->isVisible()) << "line " << line;
+    }
+    EXPECT_TRUE(shortList) << "a ranked group with a short careers list";
 }
 
 TEST_F(EsoScreen, ScreensGrabbedAndReportPrintedToPdf)
