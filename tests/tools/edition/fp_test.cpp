@@ -4,6 +4,7 @@
 #include "data/record_files.h"
 #include "data/text_loaders.h"
 #include "languages.h"
+#include "platform/cp1252.h"
 #include "support/fixture_folder.h"
 #include "support/recording_messages.h"
 
@@ -270,8 +271,143 @@ TEST_F(CompiledFp, ZonedCentresCarryTheCodesOfTheMaps)
         EXPECT_TRUE(lu2[r][0] == '8' || lu2[r][0] == 'H') << lu2[r];
         EXPECT_NE(lu2[r][44], ' ') << "zone character of " << lu2[r];
     }
-    for (int r = 1; r <= madrid; ++r)
-        EXPECT_EQ(lu2[r].substr(45, 9).find(' '), std::string::npos) << "telephone of " << lu2[r];
+}
+
+// The number of the last module of a detail block (0 when it lists none).
+int moduleCount(const BlockTable& details, int block)
+{
+    int count = 0;
+    for (int slot = 8; slot <= 25; ++slot) {
+        const std::string& line = details.line(block, slot);
+        const size_t dot = line.find(". ");
+        if (dot != std::string::npos && dot > 0 && line[0] != ' ')
+            text::parseInteger(line.substr(0, dot), count);
+    }
+    return count;
+}
+
+TEST_F(CompiledFp, RealTitlesAndCentresKeepTheirFacts)
+{
+    struct Grade {
+        const char* catalogue;
+        const char* details;
+        const char* records;
+        int shift; // fpba lines before the first title
+    };
+    const Grade higher {"fp", "asignafp", "datluggs", 0}, intermediate {"fp2", "asignagm", "datluggm", 0},
+        basic {"fpba", "asignaba", "datlugbas", kFields};
+    auto titleLine = [&](const Grade& grade, const std::string& name, TextTable& lines, BlockTable& details) {
+        const int count = loaders::loadFilled(context(), QStringLiteral("cas/") + QLatin1String(grade.catalogue),
+                                              lines, 60);
+        loaders::loadBlocks(context(), QStringLiteral("cas/") + QLatin1String(grade.details), details);
+        for (int line = grade.shift + 1; line <= count; ++line)
+            if (trimmed(lines[line].substr(grade.shift ? 1 : 0)) == name)
+                return line - grade.shift;
+        return 0;
+    };
+
+    // A title per grade with its official modules.
+    const struct {
+        const Grade& grade;
+        const char* name;
+        int modules;
+    } titles[] = {
+        {higher, "Desarrollo de Aplicaciones Web", 13},
+        {higher, "Documentaci\xF3n y Administraci\xF3n Sanitarias", 14},
+        {intermediate, "Sistemas Microinform\xE1ticos y Redes", 11},
+        {intermediate, "Producci\xF3n Agropecuaria", 11},
+        {basic, "Servicios Administrativos", 9},
+    };
+    for (const auto& c : titles) {
+        TextTable lines = standardTable();
+        BlockTable details = blockTable26();
+        const int title = titleLine(c.grade, c.name, lines, details);
+        ASSERT_NE(title, 0) << c.name;
+        EXPECT_EQ(moduleCount(details, title), c.modules) << c.name;
+    }
+
+    // Centres of the public files teaching a cycle the file gives them.
+    const struct {
+        int table;
+        const char* centre; // the line's text from column 2
+        const Grade& grade;
+        const char* title;
+    } centres[] = {
+        {2, "Sa Pobla         -CIFP Joan Taix", intermediate, "Jardiner\xED" "a y Florister\xED" "a"},
+        {2, "Palma            -IES Polit\xE8" "cnic", higher, "Sistemas de Telecomunicaciones e Inform\xE1ticos"},
+        {2, "Palma            -IES Polit\xE8" "cnic", basic, "Fabricaci\xF3n y Montaje"},
+        {3, "IES Polit\xE9" "cnico Jes\xFAs Mar\xEDn", intermediate, "Carrocer\xED" "a"},
+    };
+    for (const auto& c : centres) {
+        SCOPED_TRACE(c.centre);
+        TextTable lu = standardTable(), lines = standardTable();
+        BlockTable details = blockTable26();
+        const int count = loaders::loadFilled(context(), QStringLiteral("lu%1").arg(c.table), lu, 60);
+        int row = 0;
+        for (int r = 1; r <= count && !row; ++r)
+            if (lu[r].substr(1).starts_with(c.centre))
+                row = r;
+        ASSERT_NE(row, 0);
+        const int title = titleLine(c.grade, c.title, lines, details);
+        ASSERT_NE(title, 0) << c.title;
+        CentreTitles records;
+        ASSERT_TRUE(loaders::loadRecords(context(), QLatin1String(c.grade.records), records));
+        bool taught = false;
+        for (int i = 1; i <= records.titleCount(c.table, row); ++i)
+            taught = taught || records.title(c.table, row, i) == title;
+        EXPECT_TRUE(taught) << c.title;
+    }
+}
+
+TEST_F(CompiledFp, TelephonesComeOnlyFromTheSourcedCentres)
+{
+    // The Catalan file is the one source of telephones; every other centre shows none.
+    std::multimap<std::string, std::string> sourced; // telephone -> centre names (a few share one)
+    QFile catalan(QStringLiteral(TRAZELA_IMPORT_SOURCES "/fp/fp_centres_catalunya.tsv"));
+    ASSERT_TRUE(catalan.open(QIODevice::ReadOnly | QIODevice::Text));
+    while (!catalan.atEnd()) {
+        const QStringList columns = QString::fromUtf8(catalan.readLine()).split(QLatin1Char('\t'));
+        if (columns.size() > 6)
+            sourced.emplace(columns.at(6).toStdString(), cp1252::encode(columns.at(1)));
+    }
+    int shown = 0;
+    for (int table = 1; table <= 4; ++table) {
+        TextTable lu = standardTable();
+        const int count = loaders::loadFilled(context(), QStringLiteral("lu%1").arg(table), lu, 60);
+        for (int r = 1; r <= count; ++r) {
+            const std::string phone = lu[r].substr(45, 9);
+            if (text::isBlank(phone))
+                continue;
+            ++shown;
+            const auto [first, last] = sourced.equal_range(phone);
+            ASSERT_NE(first, last) << "unsourced telephone in " << lu[r];
+            // The telephone stands on its own centre's line: the longest word of the
+            // (possibly shortened) name is in the source's name.
+            const bool city = lu[r][0] == '5' || lu[r][0] == 'A';
+            std::string longest, word;
+            for (const char c : lu[r].substr(city ? 1 : 19, city ? 43 : 25) + " ") {
+                if (c != ' ' && c != '.') {
+                    word += c;
+                    continue;
+                }
+                if (word.size() > longest.size())
+                    longest = word;
+                word.clear();
+            }
+            EXPECT_TRUE(std::any_of(first, last, [&](const auto& s) { return s.second.find(longest) != std::string::npos; }))
+                << lu[r];
+        }
+    }
+    EXPECT_GT(shown, 0);
+    TextTable lu4 = standardTable();
+    const int count = loaders::loadFilled(context(), QStringLiteral("lu4"), lu4, 60);
+    bool artes = false;
+    for (int r = 1; r <= count; ++r)
+        if (lu4[r].substr(1).starts_with("Art\xE9s            -Vedruna Art\xE9s ")) {
+            artes = true;
+            EXPECT_EQ(lu4[r].substr(45, 9), "938305212");
+        }
+    EXPECT_TRUE(artes);
 }
 
 TEST_F(CompiledFp, CertificatesRunParallelToTheirDetails)

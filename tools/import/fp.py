@@ -1,0 +1,266 @@
+#!/usr/bin/env python3
+"""Writes the FP sources of the edition that come from public data.
+
+Reads the copies of the public files in tools/import/sources/fp/ (their
+origin and terms are in that folder's README.md) and the hand-kept choices
+in tools/import/fp-mapping.txt, and writes:
+
+  edition/fp/centres/cataluna.txt   Catalan centres (Departament d'Educació)
+  edition/fp/centres/baleares.txt   Balearic centres and cycles 2013-14 (Govern de les Illes Balears)
+  edition/fp/centres/malaga.txt     Málaga centres and cycles (Junta de Andalucía)
+
+Run from anywhere: python3 tools/import/fp.py. The build never runs it; its
+outputs are committed, and running it again reproduces them byte for byte.
+"""
+
+import csv
+import pathlib
+import re
+import sys
+import unicodedata
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+SOURCES = ROOT / "tools" / "import" / "sources" / "fp"
+MAPPING = ROOT / "tools" / "import" / "fp-mapping.txt"
+EDITION = ROOT / "edition" / "fp"
+
+NAME_WIDTH = 26       # a centre's name on a town's line
+ZONED_NAME_WIDTH = 25  # Catalan lines carry a comarca character
+CITY_NAME_WIDTH = 35  # city places list names only; the town list shows 35
+TOWN_WIDTH = 17
+GRADES = ("higher", "intermediate", "basic")
+
+
+def read_mapping(path):
+    sections, current = {}, None
+    for line in path.read_text(encoding="utf-8").splitlines():
+        if not line or line.startswith("#"):
+            continue
+        if line.startswith("[") and line.endswith("]"):
+            current = sections.setdefault(line[1:-1], [])
+        else:
+            current.append(line.split("\t"))
+    return sections
+
+
+def read_tsv(name):
+    with open(SOURCES / name, encoding="utf-8", newline="") as f:
+        return list(csv.DictReader(f, delimiter="\t", quoting=csv.QUOTE_NONE))
+
+
+def folded(text):
+    """A cycle name compared without case, accents, punctuation or the (Pefpb) mark."""
+    text = re.sub(r"\(Pefpb\)", "", text)
+    text = unicodedata.normalize("NFKD", text)
+    text = "".join(c for c in text if not unicodedata.combining(c))
+    return " ".join(re.sub(r"[^a-z0-9]+", " ", text.lower()).split())
+
+
+class Fitter:
+    """Fits names and towns to their columns: a name of the mapping's list, or
+    fixed spellings, then the mapping's shortenings in order while too long,
+    then whole words dropped from the end."""
+
+    def __init__(self, mapping):
+        self.spellings = [(a, b) for a, b in mapping["spellings"]]
+        self.shortenings = [(a, b) for a, b in mapping["shortenings"]]
+        self.names = dict(mapping["names"])
+
+    def spelled(self, text):
+        for long, short in self.spellings:
+            text = text.replace(long, short)
+        return text
+
+    def fit(self, text, width):
+        if text in self.names:
+            return self.names[text]
+        text = self.spelled(text.strip())
+        for long, short in self.shortenings:
+            if len(text) <= width:
+                return text
+            text = text.replace(long, short)
+        words = text.split()
+        while len(" ".join(words)) > width and len(words) > 1:
+            words.pop()
+            while len(words) > 1 and words[-1] in ("de", "del", "dels", "des", "i", "y", "la", "les", "el", "los", "-"):
+                words.pop()
+        text = " ".join(words)
+        if text.count("(") > text.count(")"):
+            text = text[: text.rindex("(")].rstrip()
+        return text[:width]
+
+
+def town_of(locality):
+    """The municipality of a locality written "Locality (Municipality)"."""
+    match = re.fullmatch(r"(.*?) \((.*)\)", locality)
+    return match.group(1) if match else locality
+
+
+def record(key, fields, comments=()):
+    lines = ["== " + key]
+    lines += ["# " + c for c in comments]
+    for name, value in fields:
+        if value:
+            lines.append(f"{name}: {value}")
+    return "\n".join(lines) + "\n"
+
+
+def titles_fields(titles):
+    return [(g, " ".join(titles.get(g, []))) for g in GRADES]
+
+
+def write(path, header, records):
+    text = "".join("# " + h + "\n" if h else "#\n" for h in header) + "\n" + "\n".join(records)
+    path.write_text(text, encoding="utf-8")
+
+
+# --- Catalonia -------------------------------------------------------------
+
+CATALAN_PROVINCES = {"6": "Barcelona (provincia)", "7": "Girona", "8": "Lleida", "9": "Tarragona"}
+BARCELONES_TOWNS = ("L'Hospitalet de Llobregat", "Badalona", "Santa Coloma de Gramenet", "Sant Adrià de Besòs")
+
+
+def comarca_codes():
+    codes = {}
+    for line in (ROOT / "edition" / "geography" / "comarcas.txt").read_text(encoding="utf-8").splitlines():
+        parts = line.split("\t")
+        if len(parts) == 3 and not line.startswith("#"):
+            codes[parts[2]] = parts[1]
+    return codes
+
+
+def catalan_titles(row, mapping):
+    """Illustrative cycles for the levels the centre teaches."""
+    levels = dict(mapping["catalan-levels"])
+    grades = [levels[c] for c in row["fp_study_codes"].split("|") if c in levels]
+    rules = mapping["catalan-cycles"]
+    default = {g: keys.split() for g, keys in mapping["catalan-default"]}
+    word = next((w for w, _, _ in rules if w in row["name"]), None)
+    chosen = {g: keys.split() for w, g, keys in rules if w == word}
+    start = int(row["centre_code"]) % 97
+    titles = {}
+    for grade in grades:
+        target = grade.split("-")[-1]
+        if grade in chosen:
+            keys = chosen[grade]
+        else:
+            pool = default[grade]
+            keys = [pool[(start + i) % len(pool)] for i in range(min(2, len(pool)))]
+        for key in keys:
+            if key not in titles.setdefault(target, []):
+                titles[target].append(key)
+    return titles
+
+
+def catalonia(mapping, fitter):
+    codes = comarca_codes()
+    aliases = dict(mapping["catalan-comarcas"])
+    districts = dict(mapping["barcelona-districts"])
+    records = []
+    for row in sorted(read_tsv("fp_centres_catalunya.tsv"), key=lambda r: r["centre_code"]):
+        titles = catalan_titles(row, mapping)
+        if not titles:
+            continue  # no FP cycle: only programmes of another kind
+        town = row["town"]
+        if town == "Barcelona":
+            place = "Barcelona (ciudad)" if row["public"] == "yes" else "Barcelona ciudad (privados)"
+            zone, shown_town, width = districts[row["zone_service"]], None, CITY_NAME_WIDTH
+        else:
+            comarca = aliases.get(row["comarca"], row["comarca"])
+            place = CATALAN_PROVINCES[codes[comarca][0]] if comarca != "Barcelonès" else "Barcelona (provincia)"
+            zone = town if comarca == "Barcelonès" else comarca
+            shown_town, width = fitter.fit(town_of(town), TOWN_WIDTH), ZONED_NAME_WIDTH
+        fields = [("place", place), ("zone", zone), ("town", shown_town),
+                  ("name", fitter.fit(row["name"], width)), ("phone", row["phone"])]
+        records.append(record("cat-" + row["centre_code"], fields + titles_fields(titles),
+                              ["ILLUSTRATIVE cycles (the source gives the levels taught)"]))
+    write(EDITION / "centres" / "cataluna.txt", [
+        "Centres of Catalonia that teach FP cycles, written by tools/import/fp.py: do not edit.",
+        "Name, town, comarca, telephone and levels taught: Departament d'Educació -",
+        "Generalitat de Catalunya (centres.json of its innovation-programme map, EUPL-1.2).",
+        "The cycles of each centre are ILLUSTRATIVE, chosen from its name and levels",
+        "(tools/import/fp-mapping.txt); names and towns shortened to fit their columns.",
+    ], records)
+    return len(records)
+
+
+# --- Illes Balears ---------------------------------------------------------
+
+def balearics(mapping, fitter):
+    cycles = {code: (grade, key) for code, grade, key in mapping["balearic-cycles"]}
+    centres = {}
+    for row in read_tsv("fp_centres_illes_balears_2013_14.tsv"):
+        centre = centres.setdefault(row["centre_code"], {"row": row, "titles": {}})
+        if row["cycle_code_regional"] in cycles:
+            grade, key = cycles[row["cycle_code_regional"]]
+            if key not in centre["titles"].setdefault(grade, []):
+                centre["titles"][grade].append(key)
+    records = []
+    for code in sorted(centres):
+        row, titles = centres[code]["row"], centres[code]["titles"]
+        if not titles:
+            continue
+        fields = [("place", "Illes Balears"), ("town", fitter.fit(row["town"], TOWN_WIDTH)),
+                  ("name", fitter.fit(row["centre_name"], NAME_WIDTH))]
+        records.append(record("ib-" + code, fields + titles_fields(titles)))
+    write(EDITION / "centres" / "baleares.txt", [
+        "Centres of the Illes Balears and the cycles they taught, written by tools/import/fp.py:",
+        "do not edit. Source: Govern de les Illes Balears, FP offer of 2013-14 (the nearest",
+        "complete year to 2016/17). Telephones unknown, left blank. Names and towns shortened",
+        "to fit their columns.",
+    ], records)
+    return len(records)
+
+
+# --- Málaga ----------------------------------------------------------------
+
+def malaga(mapping, fitter):
+    offers = sorted(mapping["malaga-offers"], key=lambda o: -len(o[0]))
+    cycles = {(grade, folded(name)): key for grade, name, key in mapping["malaga-cycles"]}
+    towns = {t: (place, shown) for t, place, shown in mapping["malaga-towns"]}
+    centres, skipped = {}, set()
+    for row in read_tsv("fp_centres_malaga.tsv"):
+        centre = centres.setdefault(row["centre_code"], {"row": row, "titles": {}})
+        grade = next((g for prefix, g in offers if row["offer_type"].startswith(prefix)), None)
+        if grade is None:
+            continue
+        candidates = GRADES[:2] if grade == "any" else (grade,)
+        found = [(g, cycles[(g, folded(row["cycle_name"]))]) for g in candidates
+                 if (g, folded(row["cycle_name"])) in cycles]
+        if not found:
+            skipped.add(row["cycle_name"])
+            continue
+        g, key = found[0]
+        if key not in centre["titles"].setdefault(g, []):
+            centre["titles"][g].append(key)
+    records = []
+    for code in sorted(centres):
+        row, titles = centres[code]["row"], centres[code]["titles"]
+        if not titles:
+            continue
+        place, shown = towns.get(row["town"], ("Málaga (provincia)", row["town"]))
+        city = place == "Málaga (capital)"
+        fields = [("place", place), ("town", None if city else fitter.fit(shown, TOWN_WIDTH)),
+                  ("name", fitter.fit(row["centre_name"], CITY_NAME_WIDTH if city else NAME_WIDTH))]
+        records.append(record("mal-" + code, fields + titles_fields(titles)))
+    write(EDITION / "centres" / "malaga.txt", [
+        "Public centres of the province of Málaga and their cycles, written by tools/import/fp.py:",
+        "do not edit. Source: Junta de Andalucía, FP offer of the province (2025-26), kept to",
+        "the titles of the 2016/17 catalogue; cycles created later are left out. Telephones",
+        "unknown, left blank. Names and towns shortened to fit their columns.",
+    ], records)
+    return len(records), sorted(skipped)
+
+
+def main():
+    mapping = read_mapping(MAPPING)
+    fitter = Fitter(mapping)
+    print("Catalonia:", catalonia(mapping, fitter), "centres")
+    print("Illes Balears:", balearics(mapping, fitter), "centres")
+    count, skipped = malaga(mapping, fitter)
+    print("Málaga:", count, "centres; cycles outside the catalogue:", "; ".join(skipped))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
