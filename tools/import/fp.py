@@ -8,6 +8,7 @@ in tools/import/fp-mapping.txt, and writes:
   edition/fp/centres/cataluna.txt   Catalan centres (Departament d'Educació)
   edition/fp/centres/baleares.txt   Balearic centres and cycles 2013-14 (Govern de les Illes Balears)
   edition/fp/centres/malaga.txt     Málaga centres and cycles (Junta de Andalucía)
+  edition/fp/cas/certificates.txt   professional certificates (INCUAL / SEPE)
 
 Run from anywhere: python3 tools/import/fp.py. The build never runs it; its
 outputs are committed, and running it again reproduces them byte for byte.
@@ -29,6 +30,10 @@ ZONED_NAME_WIDTH = 25  # Catalan lines carry a comarca character
 CITY_NAME_WIDTH = 35  # city places list names only; the town list shows 35
 TOWN_WIDTH = 17
 GRADES = ("higher", "intermediate", "basic")
+CERTIFICATE_LINES = 250  # the program's certificah table; certifica runs parallel to it
+CERTIFICATE_FIELDS = 9
+CERTIFICATE_NAME_WIDTH = 59
+DESCRIPTION_WIDTH = 83
 
 
 def read_mapping(path):
@@ -64,7 +69,7 @@ class Fitter:
     def __init__(self, mapping):
         self.spellings = [(a, b) for a, b in mapping["spellings"]]
         self.shortenings = [(a, b) for a, b in mapping["shortenings"]]
-        self.names = dict(mapping["names"])
+        self.names = dict(mapping.get("names", []))
 
     def spelled(self, text):
         for long, short in self.spellings:
@@ -252,6 +257,78 @@ def malaga(mapping, fitter):
     return len(records), sorted(skipped)
 
 
+# --- Professional certificates ---------------------------------------------
+
+def family_order():
+    keys = []
+    for line in (EDITION / "cas" / "families.txt").read_text(encoding="utf-8").splitlines():
+        if line and not line.startswith("#"):
+            keys.append(line.split("\t")[0])
+    return keys
+
+
+def selected_certificates(certificates, linked):
+    """Every certificate of levels 1 and 2; then level-3 certificates whose
+    qualification belongs to an FP title, one family at a time in turn, while
+    the tables have room."""
+    order = family_order()
+    chosen = [c for c in certificates if c["level"] in ("1", "2")]
+
+    def lines(selection):
+        return CERTIFICATE_FIELDS + len({c["family_code"] for c in selection}) + len(selection)
+
+    queues = {f: [c for c in certificates if c["level"] == "3" and c["family_code"] == f
+                  and c["qualification_code"] in linked] for f in order}
+    while any(queues.values()):
+        for family in order:
+            if queues[family] and lines(chosen + queues[family][:1]) <= CERTIFICATE_LINES:
+                chosen.append(queues[family].pop(0))
+            else:
+                queues[family] = []
+    return sorted(chosen, key=lambda c: (order.index(c["family_code"]), c["code"]))
+
+
+def certificates(mapping, fitter):
+    hours = dict(mapping["certificate-hours"])
+    level_hours = dict(mapping["certificate-level-hours"])
+    requirements = dict(mapping["certificate-level-requirements"])
+    shortenings = Fitter({"spellings": [], "shortenings": mapping["certificate-shortenings"], "names": []})
+    splits = {}
+    for joined, code, name in mapping["certificate-splits"]:
+        splits.setdefault(joined, []).append((code, name))
+    rows = []
+    for row in read_tsv("certificates.tsv"):
+        if " " not in row["code"]:
+            rows.append(row)
+            continue
+        if row["code"] not in splits:
+            sys.exit(f"certificates.tsv: split the joined row {row['code']} in fp-mapping.txt")
+        rows += [dict(row, code=code, name=name) for code, name in splits[row["code"]]]
+    rows += [{"code": code, "family_code": family, "level": level, "name": name, "qualification_code": ""}
+             for code, family, level, name in mapping["extra-certificates"]]
+    linked = {q["code"] for q in read_tsv("qualifications.tsv") if q["fp_titles"].strip()}
+    chosen = selected_certificates(rows, linked)
+    records = []
+    for c in chosen:
+        comments = [] if c["code"] in hours else ["ILLUSTRATIVE hours (typical of the level)"]
+        description = f"Nivel {c['level']}."
+        if c["qualification_code"]:
+            description += f" Cualificación {c['qualification_code']}: {c['qualification_name']}"
+        fields = [("family", c["family_code"]), ("name", shortenings.fit(c["name"], CERTIFICATE_NAME_WIDTH)),
+                  ("requires", requirements[c["level"]]), ("hours", hours.get(c["code"], level_hours[c["level"]])),
+                  ("description", shortenings.fit(description, DESCRIPTION_WIDTH))]
+        records.append(record(c["code"], fields, comments))
+    write(EDITION / "cas" / "certificates.txt", [
+        "Professional certificates (certificados de profesionalidad), written by tools/import/fp.py:",
+        "do not edit. Codes, names, families, levels and qualifications: INCUAL / SEPE catalogues;",
+        "requirements by level from RD 34/2008 as amended by RD 189/2013. Hours as recalled from",
+        "each certificate's royal decree, or ILLUSTRATIVE where the record says so. Names over",
+        "59 characters shortened. The certificate tables hold 250 lines: every certificate of",
+        "levels 1 and 2, then level-3 ones tied to an FP title, a family at a time.",
+    ], records)
+    return len(chosen), len(rows) - len(chosen)
+
+
 def main():
     mapping = read_mapping(MAPPING)
     fitter = Fitter(mapping)
@@ -259,6 +336,7 @@ def main():
     print("Illes Balears:", balearics(mapping, fitter), "centres")
     count, skipped = malaga(mapping, fitter)
     print("Málaga:", count, "centres; cycles outside the catalogue:", "; ".join(skipped))
+    print("Certificates: %d written, %d left out for room" % certificates(mapping, fitter))
     return 0
 
 

@@ -436,6 +436,30 @@ TEST_F(CompiledFp, CertificatesRunParallelToTheirDetails)
     }
 }
 
+TEST_F(CompiledFp, CertificatesKeepTheirCatalogueFacts)
+{
+    TextTable certifica = standardTable(), certificah = longTable();
+    const int names = loaders::loadFilled(context(), QStringLiteral("cas/certifica"), certifica, 60);
+    loaders::loadRaw(context(), QStringLiteral("cas/certificah"), certificah);
+    const struct {
+        const char* line; // family code and name
+        const char* details; // requirement codes, hours and the start of the description
+    } cases[] = {
+        {"2Oper. auxiliares de servicios administrativos y generales", "1  430 Nivel 1. Cualificaci\xF3n ADG305_1"},
+        // One of the certificates that the public file joins with another.
+        {"BServicios de bar y cafeter\xED" "a", "246640 Nivel 2. Cualificaci\xF3n HOT679_2"},
+        {"1Acondicionamiento f\xED" "sico en sala de entrenamiento", "357600 Nivel 3. Cualificaci\xF3n AFD097_3"},
+    };
+    for (const auto& c : cases) {
+        int found = 0;
+        for (int n = kFields + 1; n <= names && !found; ++n)
+            if (trimmed(certifica[n]) == c.line)
+                found = n;
+        ASSERT_NE(found, 0) << c.line;
+        EXPECT_TRUE(certificah[found].starts_with(c.details)) << certificah[found];
+    }
+}
+
 TEST_F(CompiledFp, FamilyStatisticsHaveTheirColumnsAndTotal)
 {
     QFile file(output->filePath(QStringLiteral("fami_estad.txt")));
@@ -539,6 +563,14 @@ QByteArray titles(int count)
     return text;
 }
 
+QByteArray certificates(int count)
+{
+    QByteArray text;
+    for (int i = 0; i < count; ++i)
+        text += "== c" + QByteArray::number(i) + "\nfamily: ADG\nname: C\nhours: 1\ndescription: D\n";
+    return text;
+}
+
 TEST(FpErrors, SourceProblemsAreReportedAtTheirLine)
 {
     const QByteArray centre = "== c\nplace: Almería\ntown: Almería\nname: IES A\nphone: 950000000\n";
@@ -588,6 +620,8 @@ TEST(FpErrors, SourceProblemsAreReportedAtTheirLine)
         {"fp/family-statistics.txt", "AFD\t4,1\t1.00\t10\n", false, "a share in %"},
         {"fp/cas/certificates.txt", "== X\nfamily: ADG\nname: N\nhours: 1200\ndescription: D\n", true,
          "hours must be 1..999"},
+        // Nine fields, one family line and 241 certificates: one line more than the certificah table holds.
+        {"fp/cas/certificates.txt", certificates(241), false, "the certificate tables hold 250 lines"},
         {"fp/catVal/families.txt", "XYZ\tNom\n", false, "catVal/families.txt:1: error: no Castilian record \"XYZ\""},
         {"fp/catVal/higher.txt", "== ADG-finanzas\nfamily: COM\n", false, "\"family\" is not translated"},
         {"fp/galego/higher.txt", "== ADG-finanzas\nname: " + QByteArray(61, 'x') + "\n", false,
