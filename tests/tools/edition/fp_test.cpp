@@ -498,10 +498,16 @@ TEST_F(CompiledFp, LanguagesFallBackToCastilianPerEntry)
     loaders::loadRaw(context(), QStringLiteral("catVal/familias"), catVal);
     loaders::loadRaw(context(), QStringLiteral("euskera/familias"), euskera);
     EXPECT_EQ(catVal[2], "2Administraci\xF3 i Gesti\xF3");
-    EXPECT_EQ(euskera[2], cas[2]);
-    EXPECT_EQ(catVal[kFirstGroupLine], cas[kFirstGroupLine]) << "an untranslated group keeps its Castilian name";
+    EXPECT_EQ(euskera[2], "2Administrazioa eta Kudeaketa");
+    EXPECT_EQ(catVal[kFirstGroupLine].substr(0, 6), cas[kFirstGroupLine].substr(0, 6)) << "groups keep their families";
 
-    // A translated title keeps its line; its untranslated jobs fall back.
+    // Untranslated certificate names fall back to Castilian, line for line.
+    TextTable casCertificates = standardTable(), catalanCertificates = standardTable();
+    const int certificates = loaders::loadFilled(context(), QStringLiteral("cas/certifica"), casCertificates, 60);
+    ASSERT_EQ(loaders::loadFilled(context(), QStringLiteral("catVal/certifica"), catalanCertificates, 60), certificates);
+    EXPECT_EQ(catalanCertificates[certificates], casCertificates[certificates]);
+
+    // A translated title keeps its line; its untranslated modules fall back.
     const LoadedCatalogue castilian = catalogue("cas", "fp", "asignafp");
     const LoadedCatalogue catalan = catalogue("catVal", "fp", "asignafp");
     ASSERT_EQ(catalan.lines.count, castilian.lines.count);
@@ -511,7 +517,8 @@ TEST_F(CompiledFp, LanguagesFallBackToCastilianPerEntry)
             finance = d;
     ASSERT_NE(finance, 0);
     EXPECT_EQ(trimmed(castilian.lines[finance]), "Administraci\xF3n y Finanzas");
-    EXPECT_EQ(catalan.details.line(finance, 1), castilian.details.line(finance, 1));
+    EXPECT_EQ(catalan.details.line(finance, 8), castilian.details.line(finance, 8));
+    EXPECT_NE(catalan.details.line(finance, 1), castilian.details.line(finance, 1));
     EXPECT_NE(catalan.details.line(finance, 6), castilian.details.line(finance, 6));
 }
 
