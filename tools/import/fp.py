@@ -8,6 +8,7 @@ in tools/import/fp-mapping.txt, and writes:
   edition/fp/centres/cataluna.txt   Catalan centres (Departament d'Educació)
   edition/fp/centres/baleares.txt   Balearic centres and cycles 2013-14 (Govern de les Illes Balears)
   edition/fp/centres/malaga.txt     Málaga centres and cycles (Junta de Andalucía)
+  edition/fp/centres/extremadura.txt  Extremadura centres of the computing family (Junta de Extremadura)
   edition/fp/cas/certificates.txt   professional certificates (INCUAL / SEPE)
 
 Run from anywhere: python3 tools/import/fp.py. The build never runs it; its
@@ -257,6 +258,36 @@ def malaga(mapping, fitter):
     return len(records), sorted(skipped)
 
 
+# --- Extremadura ----------------------------------------------------------
+
+def slug(text):
+    return "-".join(folded(text).split())
+
+
+def extremadura(mapping, fitter):
+    grades = dict(mapping["extremadura-grades"])
+    cycles = dict(mapping["extremadura-cycles"])
+    towns = {t: (place, shown) for t, place, shown in mapping["extremadura-towns"]}
+    centres = {}
+    for row in read_tsv("fp_centres_extremadura_ifc.tsv"):
+        centre = centres.setdefault((row["town"], row["centre_name"]), {})
+        key = cycles[row["cycle_name"]]
+        if key not in centre.setdefault(grades[row["grade"]], []):
+            centre[grades[row["grade"]]].append(key)
+    records = []
+    for (town, name), titles in sorted(centres.items(), key=lambda c: (slug(c[0][0]), slug(c[0][1]))):
+        place, shown = towns[town]
+        fields = [("place", place), ("town", shown), ("name", fitter.fit(name, NAME_WIDTH))]
+        records.append(record("ext-" + slug(fitter.spelled(name)) + "-" + slug(shown), fields + titles_fields(titles)))
+    write(EDITION / "centres" / "extremadura.txt", [
+        "Centres of Extremadura that teach cycles of the computing family, written by",
+        "tools/import/fp.py: do not edit. Source: Junta de Extremadura, offer of the",
+        "Informática y Comunicaciones family (about 2020, the nearest year found to 2016/17);",
+        "no other family of Extremadura is known from a source. Telephones unknown, left blank.",
+    ], records)
+    return len(records)
+
+
 # --- Professional certificates ---------------------------------------------
 
 def family_order():
@@ -336,6 +367,7 @@ def main():
     print("Illes Balears:", balearics(mapping, fitter), "centres")
     count, skipped = malaga(mapping, fitter)
     print("Málaga:", count, "centres; cycles outside the catalogue:", "; ".join(skipped))
+    print("Extremadura:", extremadura(mapping, fitter), "centres")
     print("Certificates: %d written, %d left out for room" % certificates(mapping, fitter))
     return 0
 

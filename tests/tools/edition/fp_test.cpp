@@ -337,6 +337,7 @@ TEST_F(CompiledFp, RealTitlesAndCentresKeepTheirFacts)
         {2, "Palma            -IES Polit\xE8" "cnic", higher, "Sistemas de Telecomunicaciones e Inform\xE1ticos"},
         {2, "Palma            -IES Polit\xE8" "cnic", basic, "Fabricaci\xF3n y Montaje"},
         {3, "IES Polit\xE9" "cnico Jes\xFAs Mar\xEDn", intermediate, "Carrocer\xED" "a"},
+        {2, "Plasencia        -IES Valle del Jerte", higher, "Desarrollo de Aplicaciones Web"},
     };
     for (const auto& c : centres) {
         SCOPED_TRACE(c.centre);
