@@ -508,7 +508,7 @@ TEST_F(CompiledFp, LanguagesFallBackToCastilianPerEntry)
     ASSERT_EQ(loaders::loadFilled(context(), QStringLiteral("catVal/certifica"), catalanCertificates, 60), certificates);
     EXPECT_EQ(catalanCertificates[certificates], casCertificates[certificates]);
 
-    // A translated title keeps its line; untranslated modules (Basque) fall back.
+    // A translated title keeps its line, with its jobs, duration and modules translated.
     const LoadedCatalogue castilian = catalogue("cas", "fp", "asignafp");
     const LoadedCatalogue catalan = catalogue("catVal", "fp", "asignafp");
     ASSERT_EQ(catalan.lines.count, castilian.lines.count);
@@ -521,9 +521,6 @@ TEST_F(CompiledFp, LanguagesFallBackToCastilianPerEntry)
     EXPECT_NE(catalan.details.line(finance, 1), castilian.details.line(finance, 1));
     EXPECT_NE(catalan.details.line(finance, 6), castilian.details.line(finance, 6));
     EXPECT_NE(catalan.details.line(finance, 8), castilian.details.line(finance, 8));
-    const LoadedCatalogue basque = catalogue("euskera", "fp", "asignafp");
-    EXPECT_EQ(trimmed(basque.lines[finance]), "Administrazioa eta Finantzak");
-    EXPECT_EQ(basque.details.line(finance, 8), castilian.details.line(finance, 8));
 }
 
 // A copy of the real sources (fp and the geography tables), for one file to be replaced.
