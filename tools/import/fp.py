@@ -10,6 +10,8 @@ in tools/import/fp-mapping.txt, and writes:
   edition/fp/centres/malaga.txt     Málaga centres and cycles (Junta de Andalucía)
   edition/fp/centres/extremadura.txt  Extremadura centres of the computing family (Junta de Extremadura)
   edition/fp/cas/certificates.txt   professional certificates (INCUAL / SEPE)
+  edition/fp/LANG/certificates.txt  their names in Catalan/Valencian, Galician and Basque
+                                    (translations kept in tools/import/fp-certificate-names.tsv)
 
 Run from anywhere: python3 tools/import/fp.py. The build never runs it; its
 outputs are committed, and running it again reproduces them byte for byte.
@@ -24,6 +26,7 @@ import unicodedata
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 SOURCES = ROOT / "tools" / "import" / "sources" / "fp"
 MAPPING = ROOT / "tools" / "import" / "fp-mapping.txt"
+CERTIFICATE_NAMES = ROOT / "tools" / "import" / "fp-certificate-names.tsv"
 EDITION = ROOT / "edition" / "fp"
 
 NAME_WIDTH = 26       # a centre's name on a town's line
@@ -35,6 +38,10 @@ CERTIFICATE_LINES = 250  # the program's certificah table; certifica runs parall
 CERTIFICATE_FIELDS = 9
 CERTIFICATE_NAME_WIDTH = 59
 DESCRIPTION_WIDTH = 83
+# Each language's folder and its words for a certificate's description.
+LANGUAGES = (("catVal", "Catalan/Valencian", "Nivell {level}.", "Qualificació {code}: {name}"),
+             ("galego", "Galician", "Nivel {level}.", "Cualificación {code}: {name}"),
+             ("euskera", "Basque", "{level}. maila.", "{code} kualifikazioa: {name}"))
 
 
 def read_mapping(path):
@@ -319,6 +326,37 @@ def selected_certificates(certificates, linked):
     return sorted(chosen, key=lambda c: (order.index(c["family_code"]), c["code"]))
 
 
+def describe(certificate, level, qualification, qualification_name):
+    text = level.format(level=certificate["level"])
+    if certificate["qualification_code"]:
+        text += " " + qualification.format(code=certificate["qualification_code"], name=qualification_name)
+    return text
+
+
+def translate_certificates(chosen, shortenings):
+    """The certificate files of the other languages: every name and description."""
+    names = {}
+    for line in CERTIFICATE_NAMES.read_text(encoding="utf-8").splitlines():
+        if line and not line.startswith("#"):
+            castilian, *translations = line.split("\t")
+            names[castilian] = translations
+    missing = sorted({n for c in chosen for n in (c["name"], c["qualification_name"]) if n and n not in names})
+    if missing:
+        sys.exit("fp-certificate-names.tsv lacks: " + "; ".join(missing))
+    for column, (folder, language, level, qualification) in enumerate(LANGUAGES):
+        records = []
+        for c in chosen:
+            translated = names[c["qualification_name"]][column] if c["qualification_code"] else ""
+            fields = [("name", shortenings.fit(names[c["name"]][column], CERTIFICATE_NAME_WIDTH)),
+                      ("description", shortenings.fit(describe(c, level, qualification, translated),
+                                                      DESCRIPTION_WIDTH))]
+            records.append(record(c["code"], fields))
+        write(EDITION / folder / "certificates.txt", [
+            f"{language} names and descriptions of ../cas/certificates.txt, written by",
+            "tools/import/fp.py from tools/import/fp-certificate-names.tsv: do not edit.",
+        ], records)
+
+
 def certificates(mapping, fitter):
     hours = dict(mapping["certificate-hours"])
     level_hours = dict(mapping["certificate-level-hours"])
@@ -327,28 +365,31 @@ def certificates(mapping, fitter):
     splits = {}
     for joined, code, name in mapping["certificate-splits"]:
         splits.setdefault(joined, []).append((code, name))
+    fixes = dict(mapping["certificate-fixes"])
     rows = []
     for row in read_tsv("certificates.tsv"):
+        row["name"] = fixes.get(row["name"], row["name"])
+        row["qualification_name"] = fixes.get(row["qualification_name"], row["qualification_name"])
         if " " not in row["code"]:
             rows.append(row)
             continue
         if row["code"] not in splits:
             sys.exit(f"certificates.tsv: split the joined row {row['code']} in fp-mapping.txt")
         rows += [dict(row, code=code, name=name) for code, name in splits[row["code"]]]
-    rows += [{"code": code, "family_code": family, "level": level, "name": name, "qualification_code": ""}
+    rows += [{"code": code, "family_code": family, "level": level, "name": name, "qualification_code": "",
+              "qualification_name": ""}
              for code, family, level, name in mapping["extra-certificates"]]
     linked = {q["code"] for q in read_tsv("qualifications.tsv") if q["fp_titles"].strip()}
     chosen = selected_certificates(rows, linked)
     records = []
     for c in chosen:
         comments = [] if c["code"] in hours else ["ILLUSTRATIVE hours (typical of the level)"]
-        description = f"Nivel {c['level']}."
-        if c["qualification_code"]:
-            description += f" Cualificación {c['qualification_code']}: {c['qualification_name']}"
+        description = describe(c, "Nivel {level}.", "Cualificación {code}: {name}", c["qualification_name"])
         fields = [("family", c["family_code"]), ("name", shortenings.fit(c["name"], CERTIFICATE_NAME_WIDTH)),
                   ("requires", requirements[c["level"]]), ("hours", hours.get(c["code"], level_hours[c["level"]])),
                   ("description", shortenings.fit(description, DESCRIPTION_WIDTH))]
         records.append(record(c["code"], fields, comments))
+    translate_certificates(chosen, shortenings)
     write(EDITION / "cas" / "certificates.txt", [
         "Professional certificates (certificados de profesionalidad), written by tools/import/fp.py:",
         "do not edit. Codes, names, families, levels and qualifications: INCUAL / SEPE catalogues;",

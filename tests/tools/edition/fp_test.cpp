@@ -502,12 +502,6 @@ TEST_F(CompiledFp, LanguagesFallBackToCastilianPerEntry)
     EXPECT_EQ(euskera[2], "2Administrazioa eta Kudeaketa");
     EXPECT_EQ(catVal[kFirstGroupLine].substr(0, 6), cas[kFirstGroupLine].substr(0, 6)) << "groups keep their families";
 
-    // Untranslated certificate names fall back to Castilian, line for line.
-    TextTable casCertificates = standardTable(), catalanCertificates = standardTable();
-    const int certificates = loaders::loadFilled(context(), QStringLiteral("cas/certifica"), casCertificates, 60);
-    ASSERT_EQ(loaders::loadFilled(context(), QStringLiteral("catVal/certifica"), catalanCertificates, 60), certificates);
-    EXPECT_EQ(catalanCertificates[certificates], casCertificates[certificates]);
-
     // A translated title keeps its line, with its jobs, duration and modules translated.
     const LoadedCatalogue castilian = catalogue("cas", "fp", "asignafp");
     const LoadedCatalogue catalan = catalogue("catVal", "fp", "asignafp");
@@ -658,6 +652,44 @@ TEST(FpErrors, MadridCentresNeedACuencaLineAfterThem)
     std::string printed;
     EXPECT_GT(sources.compile(printed), 0);
     EXPECT_NE(printed.find("need at least one centre of Cuenca"), std::string::npos) << printed;
+}
+
+TEST(FpTranslations, WhatALanguageLacksFallsBackToCastilian)
+{
+    // Galician gives one title's name only, and no certificate.
+    FpSources sources;
+    sources.sources.writeBytes(QStringLiteral("fp/galego/higher.txt"), "== ADG-finanzas\nname: Nome galego\n");
+    sources.sources.writeBytes(QStringLiteral("fp/galego/certificates.txt"), "");
+    std::string printed;
+    ASSERT_EQ(sources.compile(printed), 0) << printed;
+    bool aborted = false;
+    const LoadContext context(sources.output.path(), aborted);
+    TextTable cas = standardTable(), galego = standardTable();
+    BlockTable casDetails = blockTable26(), galegoDetails = blockTable26();
+    const int lines = loaders::loadFilled(context, QStringLiteral("cas/fp"), cas, 60);
+    ASSERT_EQ(loaders::loadFilled(context, QStringLiteral("galego/fp"), galego, 60), lines);
+    loaders::loadBlocks(context, QStringLiteral("cas/asignafp"), casDetails);
+    loaders::loadBlocks(context, QStringLiteral("galego/asignafp"), galegoDetails);
+    int translated = 0;
+    for (int d = 1; d <= lines; ++d) {
+        if (trimmed(galego[d]) == "Nome galego") {
+            translated = d;
+            EXPECT_EQ(trimmed(cas[d]), "Administraci\xF3n y Finanzas");
+        } else if (cas[d][0] != '-') {
+            EXPECT_EQ(galego[d], cas[d]) << "line " << d;
+        }
+    }
+    ASSERT_NE(translated, 0);
+    // Its jobs, duration and modules stay Castilian; only the modules heading (a label) is Galician.
+    for (int slot = 1; slot <= 25; ++slot) {
+        if (slot == 7)
+            continue;
+        EXPECT_EQ(galegoDetails.line(translated, slot), casDetails.line(translated, slot)) << "slot " << slot;
+    }
+    TextTable casCertificates = standardTable(), galegoCertificates = standardTable();
+    const int certificates = loaders::loadFilled(context, QStringLiteral("cas/certifica"), casCertificates, 60);
+    ASSERT_EQ(loaders::loadFilled(context, QStringLiteral("galego/certifica"), galegoCertificates, 60), certificates);
+    EXPECT_EQ(galegoCertificates[certificates], casCertificates[certificates]);
 }
 
 TEST(FpErrors, ABrokenCatalogueWritesNoTables)
