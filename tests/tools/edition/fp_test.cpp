@@ -4,6 +4,7 @@
 #include "data/record_files.h"
 #include "data/text_loaders.h"
 #include "languages.h"
+#include "platform/cp1252.h"
 #include "support/fixture_folder.h"
 #include "support/recording_messages.h"
 
@@ -270,8 +271,144 @@ TEST_F(CompiledFp, ZonedCentresCarryTheCodesOfTheMaps)
         EXPECT_TRUE(lu2[r][0] == '8' || lu2[r][0] == 'H') << lu2[r];
         EXPECT_NE(lu2[r][44], ' ') << "zone character of " << lu2[r];
     }
-    for (int r = 1; r <= madrid; ++r)
-        EXPECT_EQ(lu2[r].substr(45, 9).find(' '), std::string::npos) << "telephone of " << lu2[r];
+}
+
+// The number of the last module of a detail block (0 when it lists none).
+int moduleCount(const BlockTable& details, int block)
+{
+    int count = 0;
+    for (int slot = 8; slot <= 25; ++slot) {
+        const std::string& line = details.line(block, slot);
+        const size_t dot = line.find(". ");
+        if (dot != std::string::npos && dot > 0 && line[0] != ' ')
+            text::parseInteger(line.substr(0, dot), count);
+    }
+    return count;
+}
+
+TEST_F(CompiledFp, RealTitlesAndCentresKeepTheirFacts)
+{
+    struct Grade {
+        const char* catalogue;
+        const char* details;
+        const char* records;
+        int shift; // fpba lines before the first title
+    };
+    const Grade higher {"fp", "asignafp", "datluggs", 0}, intermediate {"fp2", "asignagm", "datluggm", 0},
+        basic {"fpba", "asignaba", "datlugbas", kFields};
+    auto titleLine = [&](const Grade& grade, const std::string& name, TextTable& lines, BlockTable& details) {
+        const int count = loaders::loadFilled(context(), QStringLiteral("cas/") + QLatin1String(grade.catalogue),
+                                              lines, 60);
+        loaders::loadBlocks(context(), QStringLiteral("cas/") + QLatin1String(grade.details), details);
+        for (int line = grade.shift + 1; line <= count; ++line)
+            if (trimmed(lines[line].substr(grade.shift ? 1 : 0)) == name)
+                return line - grade.shift;
+        return 0;
+    };
+
+    // A title per grade with its official modules.
+    const struct {
+        const Grade& grade;
+        const char* name;
+        int modules;
+    } titles[] = {
+        {higher, "Desarrollo de Aplicaciones Web", 13},
+        {higher, "Documentaci\xF3n y Administraci\xF3n Sanitarias", 14},
+        {intermediate, "Sistemas Microinform\xE1ticos y Redes", 11},
+        {intermediate, "Producci\xF3n Agropecuaria", 11},
+        {basic, "Servicios Administrativos", 9},
+    };
+    for (const auto& c : titles) {
+        TextTable lines = standardTable();
+        BlockTable details = blockTable26();
+        const int title = titleLine(c.grade, c.name, lines, details);
+        ASSERT_NE(title, 0) << c.name;
+        EXPECT_EQ(moduleCount(details, title), c.modules) << c.name;
+    }
+
+    // Centres of the public files teaching a cycle the file gives them.
+    const struct {
+        int table;
+        const char* centre; // the line's text from column 2
+        const Grade& grade;
+        const char* title;
+    } centres[] = {
+        {2, "Sa Pobla         -CIFP Joan Taix", intermediate, "Jardiner\xED" "a y Florister\xED" "a"},
+        {2, "Palma            -IES Polit\xE8" "cnic", higher, "Sistemas de Telecomunicaciones e Inform\xE1ticos"},
+        {2, "Palma            -IES Polit\xE8" "cnic", basic, "Fabricaci\xF3n y Montaje"},
+        {3, "IES Polit\xE9" "cnico Jes\xFAs Mar\xEDn", intermediate, "Carrocer\xED" "a"},
+        {2, "Plasencia        -IES Valle del Jerte", higher, "Desarrollo de Aplicaciones Web"},
+    };
+    for (const auto& c : centres) {
+        SCOPED_TRACE(c.centre);
+        TextTable lu = standardTable(), lines = standardTable();
+        BlockTable details = blockTable26();
+        const int count = loaders::loadFilled(context(), QStringLiteral("lu%1").arg(c.table), lu, 60);
+        int row = 0;
+        for (int r = 1; r <= count && !row; ++r)
+            if (lu[r].substr(1).starts_with(c.centre))
+                row = r;
+        ASSERT_NE(row, 0);
+        const int title = titleLine(c.grade, c.title, lines, details);
+        ASSERT_NE(title, 0) << c.title;
+        CentreTitles records;
+        ASSERT_TRUE(loaders::loadRecords(context(), QLatin1String(c.grade.records), records));
+        bool taught = false;
+        for (int i = 1; i <= records.titleCount(c.table, row); ++i)
+            taught = taught || records.title(c.table, row, i) == title;
+        EXPECT_TRUE(taught) << c.title;
+    }
+}
+
+TEST_F(CompiledFp, TelephonesComeOnlyFromTheSourcedCentres)
+{
+    // The Catalan file is the one source of telephones; every other centre shows none.
+    std::multimap<std::string, std::string> sourced; // telephone -> centre names (a few share one)
+    QFile catalan(QStringLiteral(TRAZELA_IMPORT_SOURCES "/fp/fp_centres_catalunya.tsv"));
+    ASSERT_TRUE(catalan.open(QIODevice::ReadOnly | QIODevice::Text));
+    while (!catalan.atEnd()) {
+        const QStringList columns = QString::fromUtf8(catalan.readLine()).split(QLatin1Char('\t'));
+        if (columns.size() > 6)
+            sourced.emplace(columns.at(6).toStdString(), cp1252::encode(columns.at(1)));
+    }
+    int shown = 0;
+    for (int table = 1; table <= 4; ++table) {
+        TextTable lu = standardTable();
+        const int count = loaders::loadFilled(context(), QStringLiteral("lu%1").arg(table), lu, 60);
+        for (int r = 1; r <= count; ++r) {
+            const std::string phone = lu[r].substr(45, 9);
+            if (text::isBlank(phone))
+                continue;
+            ++shown;
+            const auto [first, last] = sourced.equal_range(phone);
+            ASSERT_NE(first, last) << "unsourced telephone in " << lu[r];
+            // The telephone stands on its own centre's line: the longest word of the
+            // (possibly shortened) name is in the source's name.
+            const bool city = lu[r][0] == '5' || lu[r][0] == 'A';
+            std::string longest, word;
+            for (const char c : lu[r].substr(city ? 1 : 19, city ? 43 : 25) + " ") {
+                if (c != ' ' && c != '.') {
+                    word += c;
+                    continue;
+                }
+                if (word.size() > longest.size())
+                    longest = word;
+                word.clear();
+            }
+            EXPECT_TRUE(std::any_of(first, last, [&](const auto& s) { return s.second.find(longest) != std::string::npos; }))
+                << lu[r];
+        }
+    }
+    EXPECT_GT(shown, 0);
+    TextTable lu4 = standardTable();
+    const int count = loaders::loadFilled(context(), QStringLiteral("lu4"), lu4, 60);
+    bool artes = false;
+    for (int r = 1; r <= count; ++r)
+        if (lu4[r].substr(1).starts_with("Art\xE9s            -Vedruna Art\xE9s ")) {
+            artes = true;
+            EXPECT_EQ(lu4[r].substr(45, 9), "938305212");
+        }
+    EXPECT_TRUE(artes);
 }
 
 TEST_F(CompiledFp, CertificatesRunParallelToTheirDetails)
@@ -297,6 +434,30 @@ TEST_F(CompiledFp, CertificatesRunParallelToTheirDetails)
         EXPECT_GT(hours, 0);
         for (char code : certificah[n].substr(0, 3))
             EXPECT_TRUE(code == ' ' || (code >= '1' && code <= '9')) << certificah[n];
+    }
+}
+
+TEST_F(CompiledFp, CertificatesKeepTheirCatalogueFacts)
+{
+    TextTable certifica = standardTable(), certificah = longTable();
+    const int names = loaders::loadFilled(context(), QStringLiteral("cas/certifica"), certifica, 60);
+    loaders::loadRaw(context(), QStringLiteral("cas/certificah"), certificah);
+    const struct {
+        const char* line; // family code and name
+        const char* details; // requirement codes, hours and the start of the description
+    } cases[] = {
+        {"2Oper. auxiliares de servicios administrativos y generales", "1  430 Nivel 1. Cualificaci\xF3n ADG305_1"},
+        // One of the certificates that the public file joins with another.
+        {"BServicios de bar y cafeter\xED" "a", "246640 Nivel 2. Cualificaci\xF3n HOT679_2"},
+        {"1Acondicionamiento f\xED" "sico en sala de entrenamiento", "357600 Nivel 3. Cualificaci\xF3n AFD097_3"},
+    };
+    for (const auto& c : cases) {
+        int found = 0;
+        for (int n = kFields + 1; n <= names && !found; ++n)
+            if (trimmed(certifica[n]) == c.line)
+                found = n;
+        ASSERT_NE(found, 0) << c.line;
+        EXPECT_TRUE(certificah[found].starts_with(c.details)) << certificah[found];
     }
 }
 
@@ -338,10 +499,10 @@ TEST_F(CompiledFp, LanguagesFallBackToCastilianPerEntry)
     loaders::loadRaw(context(), QStringLiteral("catVal/familias"), catVal);
     loaders::loadRaw(context(), QStringLiteral("euskera/familias"), euskera);
     EXPECT_EQ(catVal[2], "2Administraci\xF3 i Gesti\xF3");
-    EXPECT_EQ(euskera[2], cas[2]);
-    EXPECT_EQ(catVal[kFirstGroupLine], cas[kFirstGroupLine]) << "an untranslated group keeps its Castilian name";
+    EXPECT_EQ(euskera[2], "2Administrazioa eta Kudeaketa");
+    EXPECT_EQ(catVal[kFirstGroupLine].substr(0, 6), cas[kFirstGroupLine].substr(0, 6)) << "groups keep their families";
 
-    // A translated title keeps its line; its untranslated jobs fall back.
+    // A translated title keeps its line, with its jobs, duration and modules translated.
     const LoadedCatalogue castilian = catalogue("cas", "fp", "asignafp");
     const LoadedCatalogue catalan = catalogue("catVal", "fp", "asignafp");
     ASSERT_EQ(catalan.lines.count, castilian.lines.count);
@@ -351,8 +512,9 @@ TEST_F(CompiledFp, LanguagesFallBackToCastilianPerEntry)
             finance = d;
     ASSERT_NE(finance, 0);
     EXPECT_EQ(trimmed(castilian.lines[finance]), "Administraci\xF3n y Finanzas");
-    EXPECT_EQ(catalan.details.line(finance, 1), castilian.details.line(finance, 1));
+    EXPECT_NE(catalan.details.line(finance, 1), castilian.details.line(finance, 1));
     EXPECT_NE(catalan.details.line(finance, 6), castilian.details.line(finance, 6));
+    EXPECT_NE(catalan.details.line(finance, 8), castilian.details.line(finance, 8));
 }
 
 // A copy of the real sources (fp and the geography tables), for one file to be replaced.
@@ -400,6 +562,14 @@ QByteArray titles(int count)
     QByteArray text;
     for (int i = 0; i < count; ++i)
         text += "== t" + QByteArray::number(i) + "\nfamily: ADG\nname: T\nduration: 1\n";
+    return text;
+}
+
+QByteArray certificates(int count)
+{
+    QByteArray text;
+    for (int i = 0; i < count; ++i)
+        text += "== c" + QByteArray::number(i) + "\nfamily: ADG\nname: C\nhours: 1\ndescription: D\n";
     return text;
 }
 
@@ -452,6 +622,8 @@ TEST(FpErrors, SourceProblemsAreReportedAtTheirLine)
         {"fp/family-statistics.txt", "AFD\t4,1\t1.00\t10\n", false, "a share in %"},
         {"fp/cas/certificates.txt", "== X\nfamily: ADG\nname: N\nhours: 1200\ndescription: D\n", true,
          "hours must be 1..999"},
+        // Nine fields, one family line and 241 certificates: one line more than the certificah table holds.
+        {"fp/cas/certificates.txt", certificates(241), false, "the certificate tables hold 250 lines"},
         {"fp/catVal/families.txt", "XYZ\tNom\n", false, "catVal/families.txt:1: error: no Castilian record \"XYZ\""},
         {"fp/catVal/higher.txt", "== ADG-finanzas\nfamily: COM\n", false, "\"family\" is not translated"},
         {"fp/galego/higher.txt", "== ADG-finanzas\nname: " + QByteArray(61, 'x') + "\n", false,
@@ -480,6 +652,44 @@ TEST(FpErrors, MadridCentresNeedACuencaLineAfterThem)
     std::string printed;
     EXPECT_GT(sources.compile(printed), 0);
     EXPECT_NE(printed.find("need at least one centre of Cuenca"), std::string::npos) << printed;
+}
+
+TEST(FpTranslations, WhatALanguageLacksFallsBackToCastilian)
+{
+    // Galician gives one title's name only, and no certificate.
+    FpSources sources;
+    sources.sources.writeBytes(QStringLiteral("fp/galego/higher.txt"), "== ADG-finanzas\nname: Nome galego\n");
+    sources.sources.writeBytes(QStringLiteral("fp/galego/certificates.txt"), "");
+    std::string printed;
+    ASSERT_EQ(sources.compile(printed), 0) << printed;
+    bool aborted = false;
+    const LoadContext context(sources.output.path(), aborted);
+    TextTable cas = standardTable(), galego = standardTable();
+    BlockTable casDetails = blockTable26(), galegoDetails = blockTable26();
+    const int lines = loaders::loadFilled(context, QStringLiteral("cas/fp"), cas, 60);
+    ASSERT_EQ(loaders::loadFilled(context, QStringLiteral("galego/fp"), galego, 60), lines);
+    loaders::loadBlocks(context, QStringLiteral("cas/asignafp"), casDetails);
+    loaders::loadBlocks(context, QStringLiteral("galego/asignafp"), galegoDetails);
+    int translated = 0;
+    for (int d = 1; d <= lines; ++d) {
+        if (trimmed(galego[d]) == "Nome galego") {
+            translated = d;
+            EXPECT_EQ(trimmed(cas[d]), "Administraci\xF3n y Finanzas");
+        } else if (cas[d][0] != '-') {
+            EXPECT_EQ(galego[d], cas[d]) << "line " << d;
+        }
+    }
+    ASSERT_NE(translated, 0);
+    // Its jobs, duration and modules stay Castilian; only the modules heading (a label) is Galician.
+    for (int slot = 1; slot <= 25; ++slot) {
+        if (slot == 7)
+            continue;
+        EXPECT_EQ(galegoDetails.line(translated, slot), casDetails.line(translated, slot)) << "slot " << slot;
+    }
+    TextTable casCertificates = standardTable(), galegoCertificates = standardTable();
+    const int certificates = loaders::loadFilled(context, QStringLiteral("cas/certifica"), casCertificates, 60);
+    ASSERT_EQ(loaders::loadFilled(context, QStringLiteral("galego/certifica"), galegoCertificates, 60), certificates);
+    EXPECT_EQ(galegoCertificates[certificates], casCertificates[certificates]);
 }
 
 TEST(FpErrors, ABrokenCatalogueWritesNoTables)

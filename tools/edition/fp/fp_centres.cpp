@@ -99,13 +99,13 @@ std::optional<Centre> readCentre(const Record& record, const CentrePlaces& place
     const auto zoneField = reader.single("zone", false);
     const auto town = reader.single("town", false);
     const auto name = reader.single("name", true);
-    const auto phone = reader.single("phone", true);
+    const auto phone = reader.single("phone", false);
     Centre centre;
     for (size_t g = 0; g < catalogue.grades.size(); ++g)
         centre.titles[g]
             = titleNumbers(catalogue.grades[g], reader.words(kGradeFields[g]), record, kGradeFields[g], diagnostics);
     reader.finish();
-    if (!placeField || !name || !phone)
+    if (!placeField || !name)
         return std::nullopt;
     const auto place = places.places.find(placeField->value);
     if (place == places.places.end()) {
@@ -140,7 +140,7 @@ std::optional<Centre> readCentre(const Record& record, const CentrePlaces& place
         diagnostics.warning(name->file, name->line,
                             QStringLiteral("the town list shows only %1 characters").arg(kTownListWidth));
     static const QRegularExpression digits(QStringLiteral("^[0-9]{%1}$").arg(kPhoneDigits));
-    if (!digits.match(phone->value).hasMatch())
+    if (phone && !digits.match(phone->value).hasMatch())
         diagnostics.error(phone->file, phone->line,
                           QStringLiteral("a telephone number is %1 digits").arg(kPhoneDigits));
 
@@ -150,7 +150,8 @@ std::optional<Centre> readCentre(const Record& record, const CentrePlaces& place
                  : padded(townBytes, kTownWidth) + "-" + padded(nameBytes, size_t(nameWidth));
     if (zone)
         line += *zone;
-    line += phone->value.toStdString();
+    // An unknown telephone stays blank: the centre list shows an empty cell.
+    line += phone ? phone->value.toStdString() : std::string(kPhoneDigits, ' ');
     const bool madridCity = centre.table == 2 && province == kMadridCityProvince;
     centre.order = QString(QLatin1Char(madridCity ? kMadridProvince : province))
         + (madridCity ? QLatin1Char('~') : QLatin1Char(' ')) + QString::fromLatin1(line.substr(1).c_str());

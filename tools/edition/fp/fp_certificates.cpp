@@ -1,5 +1,7 @@
 #include "fp_certificates.h"
 
+#include "data/text_loaders.h"
+
 namespace {
 
 constexpr int kFieldCodes = 8;
@@ -9,7 +11,6 @@ constexpr int kKindNameShown = 28;
 constexpr int kMostHours = 999;
 constexpr int kLongLineWidth = 90;
 constexpr int kDescriptionColumn = 8;
-constexpr int kTableCapacity = 1100;
 
 Records readCastilian(const Catalogue& catalogue, const char* file, const QStringList& fields, Diagnostics& diagnostics)
 {
@@ -101,9 +102,11 @@ CertificateCatalogue readCertificates(const Catalogue& catalogue, Diagnostics& d
             result.lines.push_back({false, static_cast<int>(c)});
         }
     }
-    if (static_cast<int>(result.lines.size()) + kFields > kTableCapacity)
+    // certifica and certificah run parallel: the program's long table for certificah bounds both.
+    const int capacity = longTable().slotCount() - 1;
+    if (static_cast<int>(result.lines.size()) + kFields > capacity)
         diagnostics.error(shownSource("cas", file), 0,
-                          QStringLiteral("the certificate tables hold %1 lines").arg(kTableCapacity));
+                          QStringLiteral("the certificate tables hold %1 lines").arg(capacity));
     return result;
 }
 

@@ -1,0 +1,417 @@
+#!/usr/bin/env python3
+"""Writes the FP sources of the edition that come from public data.
+
+Reads the copies of the public files in tools/import/sources/fp/ (their
+origin and terms are in that folder's README.md) and the hand-kept choices
+in tools/import/fp-mapping.txt, and writes:
+
+  edition/fp/centres/cataluna.txt   Catalan centres (Departament d'Educació)
+  edition/fp/centres/baleares.txt   Balearic centres and cycles 2013-14 (Govern de les Illes Balears)
+  edition/fp/centres/malaga.txt     Málaga centres and cycles (Junta de Andalucía)
+  edition/fp/centres/extremadura.txt  Extremadura centres of the computing family (Junta de Extremadura)
+  edition/fp/cas/certificates.txt   professional certificates (INCUAL / SEPE)
+  edition/fp/LANG/certificates.txt  their names in Catalan/Valencian, Galician and Basque
+                                    (translations kept in tools/import/fp-certificate-names.tsv)
+
+Run from anywhere: python3 tools/import/fp.py. The build never runs it; its
+outputs are committed, and running it again reproduces them byte for byte.
+"""
+
+import csv
+import pathlib
+import re
+import sys
+import unicodedata
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+SOURCES = ROOT / "tools" / "import" / "sources" / "fp"
+MAPPING = ROOT / "tools" / "import" / "fp-mapping.txt"
+CERTIFICATE_NAMES = ROOT / "tools" / "import" / "fp-certificate-names.tsv"
+EDITION = ROOT / "edition" / "fp"
+
+NAME_WIDTH = 26       # a centre's name on a town's line
+ZONED_NAME_WIDTH = 25  # Catalan lines carry a comarca character
+CITY_NAME_WIDTH = 35  # city places list names only; the town list shows 35
+TOWN_WIDTH = 17
+GRADES = ("higher", "intermediate", "basic")
+CERTIFICATE_LINES = 250  # the program's certificah table; certifica runs parallel to it
+CERTIFICATE_FIELDS = 9
+CERTIFICATE_NAME_WIDTH = 59
+DESCRIPTION_WIDTH = 83
+# Each language's folder and its words for a certificate's description.
+LANGUAGES = (("catVal", "Catalan/Valencian", "Nivell {level}.", "Qualificació {code}: {name}"),
+             ("galego", "Galician", "Nivel {level}.", "Cualificación {code}: {name}"),
+             ("euskera", "Basque", "{level}. maila.", "{code} kualifikazioa: {name}"))
+
+
+def read_mapping(path):
+    sections, current = {}, None
+    for line in path.read_text(encoding="utf-8").splitlines():
+        if not line or line.startswith("#"):
+            continue
+        if line.startswith("[") and line.endswith("]"):
+            current = sections.setdefault(line[1:-1], [])
+        else:
+            current.append(line.split("\t"))
+    return sections
+
+
+def read_tsv(name):
+    with open(SOURCES / name, encoding="utf-8", newline="") as f:
+        return list(csv.DictReader(f, delimiter="\t", quoting=csv.QUOTE_NONE))
+
+
+def folded(text):
+    """A cycle name compared without case, accents, punctuation or the (Pefpb) mark."""
+    text = re.sub(r"\(Pefpb\)", "", text)
+    text = unicodedata.normalize("NFKD", text)
+    text = "".join(c for c in text if not unicodedata.combining(c))
+    return " ".join(re.sub(r"[^a-z0-9]+", " ", text.lower()).split())
+
+
+class Fitter:
+    """Fits names and towns to their columns: a name of the mapping's list, or
+    fixed spellings, then the mapping's shortenings in order while too long,
+    then whole words dropped from the end."""
+
+    def __init__(self, mapping):
+        self.spellings = [(a, b) for a, b in mapping["spellings"]]
+        self.shortenings = [(a, b) for a, b in mapping["shortenings"]]
+        self.names = dict(mapping.get("names", []))
+
+    def spelled(self, text):
+        for long, short in self.spellings:
+            text = text.replace(long, short)
+        return text
+
+    def fit(self, text, width):
+        if text in self.names:
+            return self.names[text]
+        text = self.spelled(text.strip())
+        for long, short in self.shortenings:
+            if len(text) <= width:
+                return text
+            text = text.replace(long, short)
+        words = text.split()
+        while len(" ".join(words)) > width and len(words) > 1:
+            words.pop()
+            while len(words) > 1 and words[-1] in ("de", "del", "dels", "des", "i", "y", "la", "les", "el", "los", "-"):
+                words.pop()
+        text = " ".join(words)
+        if text.count("(") > text.count(")"):
+            text = text[: text.rindex("(")].rstrip()
+        return text[:width]
+
+
+def town_of(locality):
+    """The municipality of a locality written "Locality (Municipality)"."""
+    match = re.fullmatch(r"(.*?) \((.*)\)", locality)
+    return match.group(1) if match else locality
+
+
+def record(key, fields, comments=()):
+    lines = ["== " + key]
+    lines += ["# " + c for c in comments]
+    for name, value in fields:
+        if value:
+            lines.append(f"{name}: {value}")
+    return "\n".join(lines) + "\n"
+
+
+def titles_fields(titles):
+    return [(g, " ".join(titles.get(g, []))) for g in GRADES]
+
+
+def write(path, header, records):
+    text = "".join("# " + h + "\n" if h else "#\n" for h in header) + "\n" + "\n".join(records)
+    path.write_text(text, encoding="utf-8")
+
+
+# --- Catalonia -------------------------------------------------------------
+
+CATALAN_PROVINCES = {"6": "Barcelona (provincia)", "7": "Girona", "8": "Lleida", "9": "Tarragona"}
+BARCELONES_TOWNS = ("L'Hospitalet de Llobregat", "Badalona", "Santa Coloma de Gramenet", "Sant Adrià de Besòs")
+
+
+def comarca_codes():
+    codes = {}
+    for line in (ROOT / "edition" / "geography" / "comarcas.txt").read_text(encoding="utf-8").splitlines():
+        parts = line.split("\t")
+        if len(parts) == 3 and not line.startswith("#"):
+            codes[parts[2]] = parts[1]
+    return codes
+
+
+def catalan_titles(row, mapping):
+    """Illustrative cycles for the levels the centre teaches."""
+    levels = dict(mapping["catalan-levels"])
+    grades = [levels[c] for c in row["fp_study_codes"].split("|") if c in levels]
+    rules = mapping["catalan-cycles"]
+    default = {g: keys.split() for g, keys in mapping["catalan-default"]}
+    word = next((w for w, _, _ in rules if w in row["name"]), None)
+    chosen = {g: keys.split() for w, g, keys in rules if w == word}
+    start = int(row["centre_code"]) % 97
+    titles = {}
+    for grade in grades:
+        target = grade.split("-")[-1]
+        if grade in chosen:
+            keys = chosen[grade]
+        else:
+            pool = default[grade]
+            keys = [pool[(start + i) % len(pool)] for i in range(min(2, len(pool)))]
+        for key in keys:
+            if key not in titles.setdefault(target, []):
+                titles[target].append(key)
+    return titles
+
+
+def catalonia(mapping, fitter):
+    codes = comarca_codes()
+    aliases = dict(mapping["catalan-comarcas"])
+    districts = dict(mapping["barcelona-districts"])
+    records = []
+    for row in sorted(read_tsv("fp_centres_catalunya.tsv"), key=lambda r: r["centre_code"]):
+        titles = catalan_titles(row, mapping)
+        if not titles:
+            continue  # no FP cycle: only programmes of another kind
+        town = row["town"]
+        if town == "Barcelona":
+            place = "Barcelona (ciudad)" if row["public"] == "yes" else "Barcelona ciudad (privados)"
+            zone, shown_town, width = districts[row["zone_service"]], None, CITY_NAME_WIDTH
+        else:
+            comarca = aliases.get(row["comarca"], row["comarca"])
+            place = CATALAN_PROVINCES[codes[comarca][0]] if comarca != "Barcelonès" else "Barcelona (provincia)"
+            zone = town if comarca == "Barcelonès" else comarca
+            shown_town, width = fitter.fit(town_of(town), TOWN_WIDTH), ZONED_NAME_WIDTH
+        fields = [("place", place), ("zone", zone), ("town", shown_town),
+                  ("name", fitter.fit(row["name"], width)), ("phone", row["phone"])]
+        records.append(record("cat-" + row["centre_code"], fields + titles_fields(titles),
+                              ["ILLUSTRATIVE cycles (the source gives the levels taught)"]))
+    write(EDITION / "centres" / "cataluna.txt", [
+        "Centres of Catalonia that teach FP cycles, written by tools/import/fp.py: do not edit.",
+        "Name, town, comarca, telephone and levels taught: Departament d'Educació -",
+        "Generalitat de Catalunya (centres.json of its innovation-programme map, EUPL-1.2).",
+        "The cycles of each centre are ILLUSTRATIVE, chosen from its name and levels",
+        "(tools/import/fp-mapping.txt); names and towns shortened to fit their columns.",
+    ], records)
+    return len(records)
+
+
+# --- Illes Balears ---------------------------------------------------------
+
+def balearics(mapping, fitter):
+    cycles = {code: (grade, key) for code, grade, key in mapping["balearic-cycles"]}
+    centres = {}
+    for row in read_tsv("fp_centres_illes_balears_2013_14.tsv"):
+        centre = centres.setdefault(row["centre_code"], {"row": row, "titles": {}})
+        if row["cycle_code_regional"] in cycles:
+            grade, key = cycles[row["cycle_code_regional"]]
+            if key not in centre["titles"].setdefault(grade, []):
+                centre["titles"][grade].append(key)
+    records = []
+    for code in sorted(centres):
+        row, titles = centres[code]["row"], centres[code]["titles"]
+        if not titles:
+            continue
+        fields = [("place", "Illes Balears"), ("town", fitter.fit(row["town"], TOWN_WIDTH)),
+                  ("name", fitter.fit(row["centre_name"], NAME_WIDTH))]
+        records.append(record("ib-" + code, fields + titles_fields(titles)))
+    write(EDITION / "centres" / "baleares.txt", [
+        "Centres of the Illes Balears and the cycles they taught, written by tools/import/fp.py:",
+        "do not edit. Source: Govern de les Illes Balears, FP offer of 2013-14 (the nearest",
+        "complete year to 2016/17). Telephones unknown, left blank. Names and towns shortened",
+        "to fit their columns.",
+    ], records)
+    return len(records)
+
+
+# --- Málaga ----------------------------------------------------------------
+
+def malaga(mapping, fitter):
+    offers = sorted(mapping["malaga-offers"], key=lambda o: -len(o[0]))
+    cycles = {(grade, folded(name)): key for grade, name, key in mapping["malaga-cycles"]}
+    towns = {t: (place, shown) for t, place, shown in mapping["malaga-towns"]}
+    centres, skipped = {}, set()
+    for row in read_tsv("fp_centres_malaga.tsv"):
+        centre = centres.setdefault(row["centre_code"], {"row": row, "titles": {}})
+        grade = next((g for prefix, g in offers if row["offer_type"].startswith(prefix)), None)
+        if grade is None:
+            continue
+        candidates = GRADES[:2] if grade == "any" else (grade,)
+        found = [(g, cycles[(g, folded(row["cycle_name"]))]) for g in candidates
+                 if (g, folded(row["cycle_name"])) in cycles]
+        if not found:
+            skipped.add(row["cycle_name"])
+            continue
+        g, key = found[0]
+        if key not in centre["titles"].setdefault(g, []):
+            centre["titles"][g].append(key)
+    records = []
+    for code in sorted(centres):
+        row, titles = centres[code]["row"], centres[code]["titles"]
+        if not titles:
+            continue
+        place, shown = towns.get(row["town"], ("Málaga (provincia)", row["town"]))
+        city = place == "Málaga (capital)"
+        fields = [("place", place), ("town", None if city else fitter.fit(shown, TOWN_WIDTH)),
+                  ("name", fitter.fit(row["centre_name"], CITY_NAME_WIDTH if city else NAME_WIDTH))]
+        records.append(record("mal-" + code, fields + titles_fields(titles)))
+    write(EDITION / "centres" / "malaga.txt", [
+        "Public centres of the province of Málaga and their cycles, written by tools/import/fp.py:",
+        "do not edit. Source: Junta de Andalucía, FP offer of the province (2025-26), kept to",
+        "the titles of the 2016/17 catalogue; cycles created later are left out. Telephones",
+        "unknown, left blank. Names and towns shortened to fit their columns.",
+    ], records)
+    return len(records), sorted(skipped)
+
+
+# --- Extremadura ----------------------------------------------------------
+
+def slug(text):
+    return "-".join(folded(text).split())
+
+
+def extremadura(mapping, fitter):
+    grades = dict(mapping["extremadura-grades"])
+    cycles = dict(mapping["extremadura-cycles"])
+    towns = {t: (place, shown) for t, place, shown in mapping["extremadura-towns"]}
+    centres = {}
+    for row in read_tsv("fp_centres_extremadura_ifc.tsv"):
+        centre = centres.setdefault((row["town"], row["centre_name"]), {})
+        key = cycles[row["cycle_name"]]
+        if key not in centre.setdefault(grades[row["grade"]], []):
+            centre[grades[row["grade"]]].append(key)
+    records = []
+    for (town, name), titles in sorted(centres.items(), key=lambda c: (slug(c[0][0]), slug(c[0][1]))):
+        place, shown = towns[town]
+        fields = [("place", place), ("town", shown), ("name", fitter.fit(name, NAME_WIDTH))]
+        records.append(record("ext-" + slug(fitter.spelled(name)) + "-" + slug(shown), fields + titles_fields(titles)))
+    write(EDITION / "centres" / "extremadura.txt", [
+        "Centres of Extremadura that teach cycles of the computing family, written by",
+        "tools/import/fp.py: do not edit. Source: Junta de Extremadura, offer of the",
+        "Informática y Comunicaciones family (about 2020, the nearest year found to 2016/17);",
+        "no other family of Extremadura is known from a source. Telephones unknown, left blank.",
+    ], records)
+    return len(records)
+
+
+# --- Professional certificates ---------------------------------------------
+
+def family_order():
+    keys = []
+    for line in (EDITION / "cas" / "families.txt").read_text(encoding="utf-8").splitlines():
+        if line and not line.startswith("#"):
+            keys.append(line.split("\t")[0])
+    return keys
+
+
+def selected_certificates(certificates, linked):
+    """Every certificate of levels 1 and 2; then level-3 certificates whose
+    qualification belongs to an FP title, one family at a time in turn, while
+    the tables have room."""
+    order = family_order()
+    chosen = [c for c in certificates if c["level"] in ("1", "2")]
+
+    def lines(selection):
+        return CERTIFICATE_FIELDS + len({c["family_code"] for c in selection}) + len(selection)
+
+    queues = {f: [c for c in certificates if c["level"] == "3" and c["family_code"] == f
+                  and c["qualification_code"] in linked] for f in order}
+    while any(queues.values()):
+        for family in order:
+            if queues[family] and lines(chosen + queues[family][:1]) <= CERTIFICATE_LINES:
+                chosen.append(queues[family].pop(0))
+            else:
+                queues[family] = []
+    return sorted(chosen, key=lambda c: (order.index(c["family_code"]), c["code"]))
+
+
+def describe(certificate, level, qualification, qualification_name):
+    text = level.format(level=certificate["level"])
+    if certificate["qualification_code"]:
+        text += " " + qualification.format(code=certificate["qualification_code"], name=qualification_name)
+    return text
+
+
+def translate_certificates(chosen, shortenings):
+    """The certificate files of the other languages: every name and description."""
+    names = {}
+    for line in CERTIFICATE_NAMES.read_text(encoding="utf-8").splitlines():
+        if line and not line.startswith("#"):
+            castilian, *translations = line.split("\t")
+            names[castilian] = translations
+    missing = sorted({n for c in chosen for n in (c["name"], c["qualification_name"]) if n and n not in names})
+    if missing:
+        sys.exit("fp-certificate-names.tsv lacks: " + "; ".join(missing))
+    for column, (folder, language, level, qualification) in enumerate(LANGUAGES):
+        records = []
+        for c in chosen:
+            translated = names[c["qualification_name"]][column] if c["qualification_code"] else ""
+            fields = [("name", shortenings.fit(names[c["name"]][column], CERTIFICATE_NAME_WIDTH)),
+                      ("description", shortenings.fit(describe(c, level, qualification, translated),
+                                                      DESCRIPTION_WIDTH))]
+            records.append(record(c["code"], fields))
+        write(EDITION / folder / "certificates.txt", [
+            f"{language} names and descriptions of ../cas/certificates.txt, written by",
+            "tools/import/fp.py from tools/import/fp-certificate-names.tsv: do not edit.",
+        ], records)
+
+
+def certificates(mapping, fitter):
+    hours = dict(mapping["certificate-hours"])
+    level_hours = dict(mapping["certificate-level-hours"])
+    requirements = dict(mapping["certificate-level-requirements"])
+    shortenings = Fitter({"spellings": [], "shortenings": mapping["certificate-shortenings"], "names": []})
+    splits = {}
+    for joined, code, name in mapping["certificate-splits"]:
+        splits.setdefault(joined, []).append((code, name))
+    fixes = dict(mapping["certificate-fixes"])
+    rows = []
+    for row in read_tsv("certificates.tsv"):
+        row["name"] = fixes.get(row["name"], row["name"])
+        row["qualification_name"] = fixes.get(row["qualification_name"], row["qualification_name"])
+        if " " not in row["code"]:
+            rows.append(row)
+            continue
+        if row["code"] not in splits:
+            sys.exit(f"certificates.tsv: split the joined row {row['code']} in fp-mapping.txt")
+        rows += [dict(row, code=code, name=name) for code, name in splits[row["code"]]]
+    rows += [{"code": code, "family_code": family, "level": level, "name": name, "qualification_code": "",
+              "qualification_name": ""}
+             for code, family, level, name in mapping["extra-certificates"]]
+    linked = {q["code"] for q in read_tsv("qualifications.tsv") if q["fp_titles"].strip()}
+    chosen = selected_certificates(rows, linked)
+    records = []
+    for c in chosen:
+        comments = [] if c["code"] in hours else ["ILLUSTRATIVE hours (typical of the level)"]
+        description = describe(c, "Nivel {level}.", "Cualificación {code}: {name}", c["qualification_name"])
+        fields = [("family", c["family_code"]), ("name", shortenings.fit(c["name"], CERTIFICATE_NAME_WIDTH)),
+                  ("requires", requirements[c["level"]]), ("hours", hours.get(c["code"], level_hours[c["level"]])),
+                  ("description", shortenings.fit(description, DESCRIPTION_WIDTH))]
+        records.append(record(c["code"], fields, comments))
+    translate_certificates(chosen, shortenings)
+    write(EDITION / "cas" / "certificates.txt", [
+        "Professional certificates (certificados de profesionalidad), written by tools/import/fp.py:",
+        "do not edit. Codes, names, families, levels and qualifications: INCUAL / SEPE catalogues;",
+        "requirements by level from RD 34/2008 as amended by RD 189/2013. Hours as recalled from",
+        "each certificate's royal decree, or ILLUSTRATIVE where the record says so. Names over",
+        "59 characters shortened. The certificate tables hold 250 lines: every certificate of",
+        "levels 1 and 2, then level-3 ones tied to an FP title, a family at a time.",
+    ], records)
+    return len(chosen), len(rows) - len(chosen)
+
+
+def main():
+    mapping = read_mapping(MAPPING)
+    fitter = Fitter(mapping)
+    print("Catalonia:", catalonia(mapping, fitter), "centres")
+    print("Illes Balears:", balearics(mapping, fitter), "centres")
+    count, skipped = malaga(mapping, fitter)
+    print("Málaga:", count, "centres; cycles outside the catalogue:", "; ".join(skipped))
+    print("Extremadura:", extremadura(mapping, fitter), "centres")
+    print("Certificates: %d written, %d left out for room" % certificates(mapping, fitter))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
