@@ -111,6 +111,8 @@ OwnerDrawnGrid::OwnerDrawnGrid(QWidget* parent)
 void OwnerDrawnGrid::setColumnWidths(const QList<int>& widths)
 {
     setColumnCount(int(widths.size()));
+    // The given widths hold, however narrow: the toolkit's minimum is for headers.
+    horizontalHeader()->setMinimumSectionSize(1);
     for (int column = 0; column < widths.size(); ++column)
         setColumnWidth(column, widths[column]);
 }

@@ -175,6 +175,8 @@ void TForm1::createBrowser()
     listgrados = new OwnerDrawnGrid(PanelTree);
     listgrados->setGeometry(listArea);
     listgrados->setColumnWidths({375, 12});
+    // The names give way to the scroll bar, so the narrow "+" column stays in view.
+    listgrados->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     listgrados->setRowHeight(19);
     listgrados->setFont(arial(10));
     listgrados->setMouseTracking(true);

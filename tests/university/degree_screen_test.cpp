@@ -11,11 +11,13 @@
 #include "support/ui_steps.h"
 #include "university/degree_lines.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
@@ -193,6 +195,18 @@ TEST_F(DegreeScreen, SelectedDegreeListsWhereItIsStudiedWithMarks)
     form->GridNotasDblClick(3);
     EXPECT_EQ(form->SelectedDegree, degree);
     EXPECT_FALSE(form->JumpDegree);
+}
+
+TEST_F(DegreeScreen, TheAlternativeNameColumnStaysBesideTheScrollBar)
+{
+    form->show();
+    form->BotMenuGradosClick();
+    form->ListramasClick(degree_lists::kAllDegrees - 1);
+    QApplication::processEvents();
+    const OwnerDrawnGrid* grid = form->listgrados;
+    ASSERT_TRUE(grid->verticalScrollBar()->isVisible()) << "a long list";
+    EXPECT_LE(grid->columnViewportPosition(1) + grid->columnWidth(1), grid->viewport()->width());
+    EXPECT_EQ(grid->columnWidth(1), 12);
 }
 
 TEST_F(DegreeScreen, DegreeWithAlternativeNamesShowsItsMarkAndHint)
