@@ -12,6 +12,13 @@
 
 namespace {
 
+// Every screen opens exactly where the one it replaces stands, so that moving
+// between screens never jumps.
+void takePlaceOf(QWidget* window, const QWidget* caller)
+{
+    window->move(caller->pos());
+}
+
 void bringToFront(QWidget* window)
 {
     window->show();
@@ -22,13 +29,16 @@ void bringToFront(QWidget* window)
 // What every section shares: the way back to the main menu (the animated world
 // and the assistant are not part of the program yet), leaving the program with
 // the question dialog, and the question dialog itself.
-ScreenExits sectionExits(const Screens& screens, DataStore& store)
+ScreenExits sectionExits(QWidget* section, const Screens& screens, DataStore& store)
 {
     ScreenExits exits;
     Tform0* menu = screens.form0;
     TForm4* questions = screens.Form4;
     if (menu)
-        exits.showMainMenu = [menu] { bringToFront(menu); };
+        exits.showMainMenu = [menu, section] {
+            takePlaceOf(menu, section);
+            bringToFront(menu);
+        };
     if (questions) {
         exits.questions = questions;
         exits.leaveProgram = [menu, questions, &store] {
@@ -48,19 +58,28 @@ ScreenExits sectionExits(const Screens& screens, DataStore& store)
 void wireScreens(const Screens& screens, DataStore& store)
 {
     Tform0::Exits menuExits;
+    Tform0* menu = screens.form0;
+    if (!menu)
+        return;
     if (TForm1* degrees = screens.Form1) {
         degrees->setStarMap(screens.Form7);
-        degrees->setExits(sectionExits(screens, store));
-        menuExits.doors[1] = [degrees] {
+        degrees->setExits(sectionExits(degrees, screens, store));
+        menuExits.doors[1] = [degrees, menu] {
+            takePlaceOf(degrees, menu);
             degrees->botinformacionClick();
             degrees->show();
         };
     }
     if (TForm2* eso = screens.Form2) {
-        eso->setExits(sectionExits(screens, store));
-        menuExits.doors[4] = [eso] { eso->openAsItineraries(); };
-        menuExits.doors[9] = [eso] { eso->openAsQuestionnaire(); };
+        eso->setExits(sectionExits(eso, screens, store));
+        menuExits.doors[4] = [eso, menu] {
+            takePlaceOf(eso, menu);
+            eso->openAsItineraries();
+        };
+        menuExits.doors[9] = [eso, menu] {
+            takePlaceOf(eso, menu);
+            eso->openAsQuestionnaire();
+        };
     }
-    if (screens.form0)
-        screens.form0->setExits(std::move(menuExits));
+    menu->setExits(std::move(menuExits));
 }

@@ -27,6 +27,11 @@ void MapPicture::mouseMoveEvent(QMouseEvent* event)
     emit mouseMoved(at.x(), at.y());
 }
 
+void MapPicture::leaveEvent(QEvent*)
+{
+    emit mouseLeft();
+}
+
 void MapPicture::mouseReleaseEvent(QMouseEvent* event)
 {
     const QPoint at = event->position().toPoint();

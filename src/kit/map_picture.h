@@ -18,11 +18,14 @@ signals:
     void mouseMoved(int x, int y);
     // A left click released inside the map.
     void clicked(int x, int y);
+    // The pointer left the map.
+    void mouseLeft();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     QImage canvas_;

@@ -379,6 +379,7 @@ void TForm1::connectHandlers()
     connect(BotImprimir, &QPushButton::clicked, this, &TForm1::BotImprimirClick);
     connect(mapa, &MapPicture::mouseMoved, this, &TForm1::mapaMouseMove);
     connect(mapa, &MapPicture::clicked, this, [this] { mapaClick(); });
+    connect(mapa, &MapPicture::mouseLeft, PanelMapa, &QWidget::hide);
     connect(ListComunidad, &QListWidget::clicked, this,
             [this](const QModelIndex& index) { ListComunidadClick(index.row()); });
     connect(GridNotas, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { GridNotasDblClick(row); });

@@ -44,6 +44,11 @@ public:
     void scrollGridToRow(int row) override;
     void showGridRows(const QList<GridRow>& rows) override;
 
+    // Where the star map window stands over this window: inside it, over the
+    // lower left of the degree list, clear of the title bar, the year label
+    // and the lists' scroll bars.
+    static constexpr QPoint kStarMapPlace{39, 545};
+
     // The entry of the screen: shows its menu.
     void botinformacionClick();
 

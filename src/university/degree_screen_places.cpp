@@ -51,7 +51,7 @@ void TForm1::BotUniClick()
     ComposeLines = list.lines;
     communityMarks_ = list.marks;
     if (starMap_)
-        starMap_->showBlinking();
+        starMap_->showBlinking(mapToGlobal(kStarMapPlace));
     if (!store_.run.assistantActive)
         GridNotas->setFocus();
 

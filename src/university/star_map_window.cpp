@@ -6,17 +6,13 @@
 #include "platform/cp1252.h"
 #include "university/star_map_doubles.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
-#include <QScreen>
 #include <QTimer>
-#include <algorithm>
 
 namespace {
 
 constexpr int kCommunities = 19;
-constexpr int kDesignScreenWidth = 1024;
 constexpr int kExtraHeight = 10;
 constexpr int kCaptionHeight = 17;
 constexpr int kPulseCycle = 3;
@@ -25,18 +21,6 @@ constexpr int kCommunityNameWidth = 60;
 bool isCommunity(int region)
 {
     return region >= 1 && region <= kCommunities;
-}
-
-// The designed left edge (half the window past the 1024-pixel design screen),
-// pulled back so that the whole window stays on the desktop.
-int leftEdge(int width)
-{
-    int left = kDesignScreenWidth - width / 2;
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect desktop = screen->availableGeometry();
-        left = std::max(desktop.left(), std::min(left, desktop.right() + 1 - width));
-    }
-    return left;
 }
 
 } // namespace
@@ -49,7 +33,6 @@ TForm7::TForm7(DataStore& store)
     setFixedSize(mapa.width(), mapa.height() + kExtraHeight);
     setAutoFillBackground(true);
     setPalette(QPalette(ColorLabelText, ColorScreen));
-    move(leftEdge(width()), 0);
 
     MapaEstrellas = new MapPicture(this);
     MapaEstrellas->setGeometry(0, 0, mapa.width(), mapa.height());
@@ -69,6 +52,7 @@ TForm7::TForm7(DataStore& store)
     PanelMapa->setFont(kit::arial(8));
     PanelMapa->setAttribute(Qt::WA_TransparentForMouseEvents);
     PanelMapa->hide();
+    connect(MapaEstrellas, &MapPicture::mouseLeft, PanelMapa, &QWidget::hide);
 
     TimerEstrellas = new QTimer(this);
     TimerEstrellas->setInterval(200);
@@ -77,9 +61,12 @@ TForm7::TForm7(DataStore& store)
     kit::nameControls({{MapaEstrellas, "MapaEstrellas"}, {PanelMapa, "PanelMapa"}, {TimerEstrellas, "TimerEstrellas"}});
 }
 
-void TForm7::showBlinking()
+void TForm7::showBlinking(QPoint topLeft)
 {
+    move(topLeft);
     MapaEstrellas->setCanvas(store_.pictures.mapa);
+    PanelMapa->clear();
+    PanelMapa->hide();
     TimerEstrellas->start();
     show();
 }

@@ -36,8 +36,9 @@ public:
     // Without a host the map names communities but clicks do nothing.
     void setHost(StarMapHost* host) { host_ = host; }
 
-    // Repaints the map, starts the stars and shows the window.
-    void showBlinking();
+    // Repaints the map without a caption, starts the stars and shows the
+    // window with its top-left corner at a point of the desktop.
+    void showBlinking(QPoint topLeft);
     // Stops the stars and hides the window.
     void hideBlinking();
 

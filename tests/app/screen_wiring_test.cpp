@@ -135,6 +135,22 @@ TEST_F(WiredProgram, DoorsOpenTheirSectionsAndBackButtonsReturnToTheMenu)
     EXPECT_FALSE(eso.botCuestio->isVisible()) << "the itineraries entry shows the LOMCE button instead";
 }
 
+TEST_F(WiredProgram, EveryScreenOpensWhereTheOneItReplacesStands)
+{
+    Tform0& menu = *screens.form0;
+    menu.move(37, 21);
+    for (QLabel* door : {static_cast<QLabel*>(menu.LabelCarreras), static_cast<QLabel*>(menu.LabelCuesE)}) {
+        openDoor(door);
+        QWidget* section = door == menu.LabelCarreras ? static_cast<QWidget*>(screens.Form1) : screens.Form2;
+        EXPECT_EQ(section->pos(), QPoint(37, 21)) << door->text().toStdString();
+        section->move(50, 60); // the pupil moved the window
+        QTest::mouseClick(door == menu.LabelCarreras ? screens.Form1->BotMenuRetro : screens.Form2->BitAcabarLogse,
+                          Qt::LeftButton);
+        EXPECT_EQ(menu.pos(), QPoint(50, 60)) << "the menu comes back where the section was";
+        menu.move(37, 21);
+    }
+}
+
 TEST_F(WiredProgram, ClosingASectionAsksWithTheQuestionDialogAndEndsOnYes)
 {
     TForm2& eso = *screens.Form2;

@@ -197,6 +197,24 @@ TEST_F(DegreeScreen, SelectedDegreeListsWhereItIsStudiedWithMarks)
     EXPECT_FALSE(form->JumpDegree);
 }
 
+TEST_F(DegreeScreen, TheStarMapStandsInsideTheWindowClearOfItsLabelAndScrollBars)
+{
+    form->move(120, 80);
+    form->show();
+    form->BotMenuGradosClick();
+    form->ListramasClick(degree_lists::kAllDegrees - 1);
+    form->listgradosMouseUp(firstDegreeRow());
+    QApplication::processEvents();
+    ASSERT_TRUE(starMap->isVisible());
+    const QRect map(form->mapFromGlobal(starMap->pos()), starMap->size());
+    EXPECT_TRUE(form->rect().contains(map)) << "inside the degree window";
+    for (const QWidget* clear : std::initializer_list<const QWidget*>{
+             form->labelCentro, form->GridNotas->verticalScrollBar(), form->listgrados->verticalScrollBar(),
+             form->PanelSelTit, form->ButtonRetroN, form->ComboAgru})
+        EXPECT_FALSE(map.intersects(QRect(clear->mapTo(form.get(), QPoint(0, 0)), clear->size())))
+            << clear->objectName().toStdString();
+}
+
 TEST_F(DegreeScreen, TheAlternativeNameColumnStaysBesideTheScrollBar)
 {
     form->show();

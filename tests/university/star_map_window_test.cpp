@@ -8,6 +8,7 @@
 #include "support/recording_messages.h"
 #include "university/star_map_doubles.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -104,7 +105,7 @@ TEST_F(StarMap, StarsPulseOnlyOverMarkedCommunities)
 {
     host.marks.flags[1] = true;
     host.marks.flags[13] = true;
-    form->showBlinking();
+    form->showBlinking(QPoint(0, 0));
     EXPECT_TRUE(form->TimerEstrellas->isActive());
     EXPECT_EQ(form->TimerEstrellas->interval(), 200);
     for (int tick = 1; tick <= 2; ++tick)
@@ -134,7 +135,7 @@ TEST_F(StarMap, StarsPulseOnlyOverMarkedCommunities)
     form->hideBlinking();
     EXPECT_FALSE(form->TimerEstrellas->isActive());
     EXPECT_FALSE(form->isVisible());
-    form->showBlinking();
+    form->showBlinking(QPoint(0, 0));
     EXPECT_EQ(form->MapaEstrellas->canvas().pixel(starPosition(1)), mapa.pixel(starPosition(1)));
 }
 
@@ -152,6 +153,23 @@ TEST_F(StarMap, HoverNamesTheCommunityDownToTheBottomLine)
 
     form->MapaEstrellasMouseMove(land->x(), 197);
     EXPECT_EQ(form->PanelMapa->text(), communityName(community));
+}
+
+TEST_F(StarMap, TheCaptionGoesWhenThePointerLeavesAndOnEveryShow)
+{
+    const auto land = landPoint();
+    ASSERT_TRUE(land);
+    form->showBlinking(QPoint(0, 0));
+    form->MapaEstrellasMouseMove(land->x(), land->y());
+    ASSERT_FALSE(form->PanelMapa->isHidden());
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(form->MapaEstrellas, &leave);
+    EXPECT_TRUE(form->PanelMapa->isHidden());
+
+    form->MapaEstrellasMouseMove(land->x(), land->y());
+    form->showBlinking(QPoint(30, 40));
+    EXPECT_TRUE(form->PanelMapa->isHidden()) << "another degree shows a map without the last caption";
+    EXPECT_EQ(form->pos(), QPoint(30, 40));
 }
 
 TEST_F(StarMap, ClickOnTheSeaOrWithoutAHostDoesNothing)
