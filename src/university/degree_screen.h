@@ -195,6 +195,8 @@ private:
     void fillTree(const QString& caption, const std::vector<degree_lists::TreeNode>& nodes);
     void showGridLines(const QList<GridRow>& rows);
     void hideStarMap();
+    // The universities browser forgets the place whose degrees it listed.
+    void clearListedPlace();
     void restoreDesignPositions();
 
     DataStore& store_;

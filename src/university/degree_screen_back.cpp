@@ -57,6 +57,7 @@ void TForm1::BotRetrocederClick()
             return;
         }
         ListComunidad->hide();
+        clearListedPlace();
         PanelEstrellas->show();
         return;
     }

@@ -162,6 +162,7 @@ void TForm1::mapaClick()
     if (!isCommunity(hoverCommunity_))
         return;
     PanelMapa->hide();
+    clearListedPlace();
     const QList<int> places = placesOfCommunity(store_, hoverCommunity_);
     PanelEstrellas->hide();
     placeOfRow_.clear();
@@ -221,6 +222,15 @@ void TForm1::ListComunidadClick(int row)
     ShowWithRoll(PanelSel, 0);
     showGridLines(rows);
     ShowWithRoll(PanelSel, 1);
+}
+
+void TForm1::clearListedPlace()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{GridNotas, PanelSel, PanelSelTit, BotIntUni, BotImprimir})
+        w->hide();
+    listedPlace_ = 0;
+    placeLines_.clear();
+    gridRowDegree_.clear();
 }
 
 void TForm1::GridNotasDblClick(int row)

@@ -59,12 +59,19 @@ void appendDoubleDegrees(const DataStore& store, int place, QList<PlaceDegreeLin
     if (place >= static_cast<int>(store.dobles.universities.size()) || place > store.dobles.count)
         return;
     const auto& block = store.dobles.universities[static_cast<size_t>(place)];
-    if (block.count <= 0)
-        return;
-    lines.append({QByteArray(), 0});
-    lines.append({"-" + blanks(16) + degree_lines::toBytes(store.uiText.bytes(242)) + blanks(5), 0});
+    // A pair naming a degree code that no degree has is left out.
+    const int degrees = degree_lines::degreeCount(store);
+    auto known = [degrees](int degree) { return degree >= 1 && degree <= degrees; };
+    bool headed = false;
     for (int i = 1; i <= block.count; ++i) {
         const auto& pair = block.entries[static_cast<size_t>(i)];
+        if (!known(pair.firstDegree) || !known(pair.secondDegree))
+            continue;
+        if (!headed) {
+            lines.append({QByteArray(), 0});
+            lines.append({"-" + blanks(16) + degree_lines::toBytes(store.uiText.bytes(242)) + blanks(5), 0});
+            headed = true;
+        }
         lines.append({degree_lines::toBytes(degree_lines::fixedWidth(degree_lines::nameAtPlace(store, pair.firstDegree, place),
                                                     kDegreeNameWidth)) +
                           degree_lines::toBytes(degree_lines::fixedWidth(pair.mark, 4)),

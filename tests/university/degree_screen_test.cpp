@@ -420,6 +420,15 @@ TEST_F(DegreeScreen, UniversityListPrintsAndOpensItsWebPage)
     EXPECT_TRUE(all.contains(text(289) + QStringLiteral(": ") + form->PanelSelTit->text())) << all.toStdString();
     EXPECT_TRUE(all.contains(text(296)));
     EXPECT_TRUE(all.contains(form->GridNotas->cellText(0, 0).left(40).trimmed()));
+
+    // Back on the map, and in another community, the last place is gone.
+    form->BotRetrocederClick();
+    EXPECT_FALSE(shown(form->GridNotas));
+    EXPECT_FALSE(shown(form->BotImprimir));
+    clickCommunity(13);
+    EXPECT_FALSE(shown(form->GridNotas)) << "no degrees beside the new place list";
+    form->BotImprimirClick();
+    EXPECT_EQ(printer.jobs.size(), 1u) << "nothing to print before a place is chosen";
 }
 
 TEST_F(DegreeScreen, MainControlsAnswerRealInput)

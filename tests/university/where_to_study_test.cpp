@@ -242,6 +242,14 @@ TEST_F(WhereToStudy, DoubleDegreesOfThePlaceFollowOnlyWhenItsBlockHasPairs)
 
     EXPECT_EQ(composePlaceDegrees(store(), other).size(), 2);
 
+    // Pairs naming a degree code that no degree has are left out, their heading too.
+    addDoubles(other, {{law, 0, "10,0", false}, {store().carreran.count + 5, business, "9,0", false}});
+    EXPECT_EQ(composePlaceDegrees(store(), other).size(), 2);
+    addDoubles(other, {{law, 0, "10,0", false}, {law, business, "9,0", false}});
+    EXPECT_EQ(texts(composePlaceDegrees(store(), other)).mid(2),
+              (QList<QByteArray>{"", "-                Dobles grados     ", padded("Derecho", 55) + "9,0 ",
+                                 " + " + padded("ADE", 51) + "    ", "                 -----     "}));
+
     // Printed as the grid shows it: a bullet for the degree marker, the layout kept.
     const PlacePrintout printout = composePlacePrintout(store(), place, lines);
     ASSERT_EQ(printout.lines.size(), size_t(lines.size() + 1));
