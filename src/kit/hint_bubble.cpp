@@ -43,6 +43,12 @@ class HintBubbles final : public QObject {
 public:
     using QObject::QObject;
 
+    void hide()
+    {
+        if (bubble_)
+            bubble_->hide();
+    }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -81,14 +87,10 @@ protected:
     }
 
 private:
-    void hide()
-    {
-        if (bubble_)
-            bubble_->hide();
-    }
-
     QPointer<TMonHint> bubble_;
 };
+
+HintBubbles* bubbles = nullptr;
 
 } // namespace
 
@@ -180,6 +182,14 @@ void installHintBubbles()
         delayStyle = new HintDelayStyle;
         QApplication::setStyle(delayStyle);
     }
-    static HintBubbles* bubbles = new HintBubbles(qApp);
-    qApp->installEventFilter(bubbles);
+    if (!bubbles) {
+        bubbles = new HintBubbles(qApp);
+        qApp->installEventFilter(bubbles);
+    }
+}
+
+void hideHintBubble()
+{
+    if (bubbles)
+        bubbles->hide();
 }

@@ -49,3 +49,7 @@ private:
 // Shows every tooltip of the application as a TMonHint bubble. Once the first
 // bubble has been painted, bubbles appear 400 ms after the pointer rests.
 void installHintBubbles();
+
+// Hides the bubble shown, when a control's hint no longer applies (the pointer
+// moved to another row of a list).
+void hideHintBubble();

@@ -2,6 +2,7 @@
 #include "university/degree_screen.h"
 
 #include "data/data_store.h"
+#include "kit/hint_bubble.h"
 #include "kit/screen_kit.h"
 #include "platform/owner_drawn.h"
 
@@ -121,7 +122,12 @@ void TForm1::listgradosMouseMove(int row)
         return;
     hintRow_ = row;
     const int degree = row >= 0 && row < int(RowDegree.size()) ? RowDegree[size_t(row)] : 0;
-    listgrados->viewport()->setToolTip(kit::display(degree_lists::altNameHint(store_, degree)).trimmed());
+    QString hint = kit::display(degree_lists::altNameHint(store_, degree));
+    while (hint.endsWith(QLatin1Char('\n')))
+        hint.chop(1);
+    listgrados->viewport()->setToolTip(hint);
+    // The last row's hint goes with it.
+    hideHintBubble();
 }
 
 void TForm1::listgradosMouseUp(int row)

@@ -3,6 +3,7 @@
 #include "data/data_store.h"
 #include "data/map_regions.h"
 #include "data/settings.h"
+#include "kit/hint_bubble.h"
 #include "platform/cp1252.h"
 #include "platform/open_service.h"
 #include "platform/owner_drawn.h"
@@ -15,6 +16,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFrame>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -43,6 +45,14 @@ public:
 bool shown(const QWidget* widget)
 {
     return !widget->isHidden();
+}
+
+bool hintShown()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (qobject_cast<TMonHint*>(window) && window->isVisible())
+            return true;
+    return false;
 }
 
 // The screen over the edition compiled in the build folder.
@@ -243,12 +253,19 @@ TEST_F(DegreeScreen, DegreeWithAlternativeNamesShowsItsMarkAndHint)
     ASSERT_GE(without, 0);
     EXPECT_EQ(form->listgrados->cellText(withNames, 1), QStringLiteral("+"));
     EXPECT_EQ(form->listgrados->cellText(without, 1), QString());
+    installHintBubbles();
+    form->show();
     form->listgradosMouseMove(withNames);
     const QString hint = form->listgrados->viewport()->toolTip();
-    EXPECT_TRUE(hint.startsWith(text(538)));
+    EXPECT_TRUE(hint.startsWith(QStringLiteral("    ") + text(538))) << "the heading keeps its indent";
     EXPECT_TRUE(hint.contains(QStringLiteral("\n-")));
+    QWidget* rows = form->listgrados->viewport();
+    QHelpEvent rest(QEvent::ToolTip, QPoint(5, 5), rows->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(rows, &rest);
+    EXPECT_TRUE(hintShown());
     form->listgradosMouseMove(without);
     EXPECT_TRUE(form->listgrados->viewport()->toolTip().isEmpty());
+    EXPECT_FALSE(hintShown()) << "another row cancels the hint";
 }
 
 TEST_F(DegreeScreen, ButtonRetroNReturnsToTheBranchesThenToTheMenu)
