@@ -97,11 +97,13 @@ QByteArray markText(int tenths)
 WhereToStudyList composeWhereToStudy(const DataStore& store, int degree)
 {
     QList<PlaceEntry> entries;
+    QList<int> listed; // a place repeated in the data is listed once
     const int places = store.datcarn.length(1, degree);
     for (int k = 1; k <= places; ++k) {
         const int place = store.datcarn.value(1, degree, k);
-        if (place < 1 || place > store.lugar.count)
+        if (place < 1 || place > store.lugar.count || listed.contains(place))
             continue;
+        listed.append(place);
         entries.append({degree_lines::toBytes(degree_lines::fixedWidth(store.lugar.names[place], kPlaceNameWidth)) +
                             markText(store.datcarn.value(2, degree, k)),
                         store.lugar.regions[static_cast<size_t>(place)]});
@@ -143,17 +145,22 @@ QList<PlaceDegreeLine> composePlaceDegrees(const DataStore& store, int place)
     QList<PlaceDegreeLine> lines;
     QList<int> branches;
     const int degreeCount = degree_lines::degreeCount(store);
+    // A degree is listed once at a place, and so is a name, whatever the data
+    // repeats: the first of its entries counts.
+    QList<QByteArray> names;
     for (int degree = 1; degree <= degreeCount; ++degree) {
         const int places = store.datcarn.length(1, degree);
         for (int k = 1; k <= places; ++k) {
             if (store.datcarn.value(1, degree, k) != place)
                 continue;
-            lines.append({"<" +
-                              degree_lines::toBytes(degree_lines::fixedWidth(degree_lines::nameAtPosition(store, degree, k),
-                                                             kDegreeNameWidth)) +
-                              markText(store.datcarn.value(2, degree, k)),
-                          degree});
-            branches.append(store.datgrados.field(degree, 1));
+            const QByteArray name = degree_lines::toBytes(
+                degree_lines::fixedWidth(degree_lines::nameAtPosition(store, degree, k), kDegreeNameWidth));
+            if (!names.contains(name)) {
+                names.append(name);
+                lines.append({"<" + name + markText(store.datcarn.value(2, degree, k)), degree});
+                branches.append(store.datgrados.field(degree, 1));
+            }
+            break;
         }
     }
     if (lines.size() > kLinesWithoutBranches)

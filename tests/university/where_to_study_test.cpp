@@ -217,6 +217,22 @@ TEST_F(WhereToStudy, PlaceDegreesUseTheAlternativeNameGivenAtThatPlace)
     EXPECT_EQ(composePlaceDegrees(store(), other)[0].degree, degree);
 }
 
+TEST_F(WhereToStudy, APlaceListsEachDegreeAndEachNameOnce)
+{
+    const int place = addPlace(1, "Universidad");
+    const int repeated = addDegree("Historia", 1, {{place, 60}, {place, 70}, {place, 80}});
+    addDegree("Estudios Arabes", 1, {{place, 90, 2}});
+    addDegree("Estudios Hebreos", 1, {{place, 95, 2}});
+    commit();
+    const QList<PlaceDegreeLine> lines = composePlaceDegrees(store(), place);
+    EXPECT_EQ(texts(lines), (QList<QByteArray>{"<" + padded("Historia", 55) + " 6,0",
+                                               "<" + padded("Nombre alternativo", 55) + " 9,0"}));
+    EXPECT_EQ(lines[0].degree, repeated);
+    EXPECT_EQ(composeWhereToStudy(store(), repeated).lines.count("<" + padded("Universidad", 35) + " 6,0"), 1)
+        << "and the degree's list names the place once";
+    EXPECT_EQ(composeWhereToStudy(store(), repeated).lines.size(), 4);
+}
+
 TEST_F(WhereToStudy, DoubleDegreesOfThePlaceFollowOnlyWhenItsBlockHasPairs)
 {
     const int place = addPlace(1, "Universidad");
