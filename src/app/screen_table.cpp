@@ -19,7 +19,7 @@ std::vector<ScreenEntry> programScreens(Screens& screens)
         // The star map reads the degree tables only when the degree screen shows it.
         {"TForm7", 1, 10, false, {}, {"textos", "pictures", "puntos3"},
          [&screens](DataStore& store) { return screens.Form7 = new TForm7(store); }},
-        {"TForm1", 2, 20, false, screen_files::kDegreeBrowserTables, {"textos", "pictures", "puntos3"},
+        {"TForm1", 2, 20, false, screen_files::kDegreeBrowserTables, {"textos", "ilustra", "pictures", "puntos3"},
          [&screens](DataStore& store) { return screens.Form1 = new TForm1(store); }},
         {"TForm2", 3, 0, false, screen_files::kEsoQuestionnaireTables,
          {"textos", "carreran", "datgrados", "datgrub", "fp", "datfps"},

@@ -52,6 +52,8 @@ void DataStore::initialise(const StartOptions& options)
     const LoadContext ctx = context();
     if (!uiText.load(ctx, languageFile("textos")))
         return;
+    if (!figureSources.load(ctx, QStringLiteral("ilustra"), languageFile("ilustra")))
+        return;
 
     run.worldActive = false;
     for (const char* archive : StartupPictures::kWorldArchives)

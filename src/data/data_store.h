@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/figure_sources.h"
 #include "data/load_context.h"
 #include "data/map_regions.h"
 #include "data/record_files.h"
@@ -54,6 +55,7 @@ public:
 
     RunState run;
     UiText uiText;
+    FigureSources figureSources;
     StartupPictures pictures;
     RegionGrids regionGrids;
     MapState mapState;

@@ -12,9 +12,10 @@ namespace screen_files {
 
 using Tables = std::vector<std::string_view>;
 
-// What the data store's start-up loads: the interface texts, the start-up
-// pictures, the region grids and the two long-line tables.
-inline const Tables kStartupTables = {"textos", "pictures", "puntos3", "informa_l", "materias_l"};
+// What the data store's start-up loads: the interface texts, where each
+// domain's figures come from, the start-up pictures, the region grids and the
+// two long-line tables.
+inline const Tables kStartupTables = {"textos", "ilustra", "pictures", "puntos3", "informa_l", "materias_l"};
 // Everything the two degree-browser functions below load.
 inline const Tables kDegreeBrowserTables = {
     "materiasp", "carreran", "carrenue", "carreranb", "otros",  "itinerar",  "fp",       "reqfp",

@@ -197,6 +197,8 @@ private:
     void hideStarMap();
     // The universities browser forgets the place whose degrees it listed.
     void clearListedPlace();
+    // Over a list of cut-off marks, the edition's note when they are illustrative.
+    void showMarksNote(bool marksListed);
     void restoreDesignPositions();
 
     DataStore& store_;

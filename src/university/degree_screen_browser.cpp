@@ -34,6 +34,7 @@ void TForm1::BotMenuGradosClick()
 
     PanelMenu->hide();
     HideSubMenusMouseMove();
+    showMarksNote(false);
     PanelSel->show();
     PanelSelTit->show();
     PanelTree->show();

@@ -43,10 +43,12 @@ void TForm1::BotUniClick()
     if (SelectedDegree == 0) {
         ListSel->clear();
         GridNotas->hide();
+        showMarksNote(false);
         hideStarMap();
         return;
     }
     GridNotas->show();
+    showMarksNote(true);
     const WhereToStudyList list = composeWhereToStudy(store_, SelectedDegree);
     ComposeLines = list.lines;
     communityMarks_ = list.marks;
@@ -219,13 +221,22 @@ void TForm1::ListComunidadClick(int row)
     PanelSelTit->show();
     GridNotas->show();
     BotImprimir->show();
+    showMarksNote(true);
     ShowWithRoll(PanelSel, 0);
     showGridLines(rows);
     ShowWithRoll(PanelSel, 1);
 }
 
+void TForm1::showMarksNote(bool marksListed)
+{
+    const QString note = marksListed ? store_.figureSources.noteFor(FigureDomain::CutOffMarks) : QString();
+    PanelCarSel->setText(note);
+    PanelCarSel->setVisible(!note.isEmpty());
+}
+
 void TForm1::clearListedPlace()
 {
+    showMarksNote(false);
     for (QWidget* w : std::initializer_list<QWidget*>{GridNotas, PanelSel, PanelSelTit, BotIntUni, BotImprimir})
         w->hide();
     listedPlace_ = 0;

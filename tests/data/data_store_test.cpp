@@ -41,6 +41,7 @@ protected:
         QFile target(dataFile(name + "/textos"));
         ASSERT_TRUE(target.open(QIODevice::WriteOnly));
         target.write(bytes);
+        ASSERT_TRUE(QFile::copy(dataFile("cas/ilustra"), dataFile(name + "/ilustra")));
     }
 
     QString previousFolder = QDir::currentPath();

@@ -121,6 +121,7 @@ void writeLanguageFolder(const QDir& folder)
 {
     auto file = [&](const char* name) { return folder.filePath(QLatin1String(name)); };
     writeLines(file("textos"), numbered("Texto", 749));
+    writeLines(file("ilustra"), {"Cifras de ejemplo"});
     writeLines(file("informa_l"), numbered("18Informacion", 400));
     writeLines(file("materias_l"), numbered("Materia", 300));
     writeLines(file("materiasp"), numbered("Materia de modalidad", 23));
@@ -156,6 +157,7 @@ void writeSyntheticEdition(const QString& dataFolder)
     auto file = [&](const char* name) { return folder.filePath(QLatin1String(name)); };
     writeLanguageFolder(QDir(folder.filePath(QStringLiteral("cas"))));
 
+    writeLines(file("ilustra"), {"1", "1", "1", "1", "1"});
     writeLines(file("comunida"), numbered("Comunidad o lugar", 83));
     for (int block = 1; block <= 4; ++block)
         writeLines(folder.filePath(QStringLiteral("lu%1").arg(block)), numbered("Centro educativo", 1100));

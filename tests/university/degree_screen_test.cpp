@@ -8,6 +8,7 @@
 #include "platform/open_service.h"
 #include "platform/owner_drawn.h"
 #include "platform/print_service.h"
+#include "support/fixture_folder.h"
 #include "support/recording_messages.h"
 #include "support/ui_steps.h"
 #include "university/degree_lines.h"
@@ -223,6 +224,25 @@ TEST_F(DegreeScreen, TheStarMapStandsInsideTheWindowClearOfItsLabelAndScrollBars
              form->PanelSelTit, form->ButtonRetroN, form->ComboAgru})
         EXPECT_FALSE(map.intersects(QRect(clear->mapTo(form.get(), QPoint(0, 0)), clear->size())))
             << clear->objectName().toStdString();
+}
+
+TEST_F(DegreeScreen, IllustrativeMarksCarryTheEditionsNote)
+{
+    form->BotMenuGradosClick();
+    form->ListramasClick(degree_lists::kAllDegrees - 1);
+    form->listgradosMouseUp(firstDegreeRow());
+    EXPECT_FALSE(store().figureSources.illustrative(FigureDomain::CutOffMarks)) << "the bundled marks are official";
+    EXPECT_FALSE(shown(form->PanelCarSel));
+
+    FixtureFolder folder;
+    folder.writeLines("ilustra", {"1"});
+    folder.writeLines("nota", {"Cifras orientativas, no oficiales"});
+    ASSERT_TRUE(store().figureSources.load(folder.context(), "ilustra", "nota"));
+    form->listgradosMouseUp(firstDegreeRow());
+    EXPECT_TRUE(shown(form->PanelCarSel));
+    EXPECT_EQ(form->PanelCarSel->text(), "Cifras orientativas, no oficiales");
+    form->listgradosMouseUp(0);
+    EXPECT_FALSE(shown(form->PanelCarSel)) << "no marks, no note";
 }
 
 TEST_F(DegreeScreen, TheAlternativeNameColumnStaysBesideTheScrollBar)

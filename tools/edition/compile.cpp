@@ -1,5 +1,6 @@
 #include "compile.h"
 
+#include "figure_sources.h"
 #include "fp.h"
 #include "geography.h"
 #include "guidance.h"
@@ -12,6 +13,7 @@ bool compileEdition(const QString& sourceRoot, const QString& outputRoot, Diagno
 {
     OutputFolder out(outputRoot, diagnostics);
     compileInterfaceTexts(sourceRoot, out, diagnostics);
+    compileFigureSources(sourceRoot, out, diagnostics);
     writeStartupPictures(out);
     writeSpriteArchives(out, diagnostics);
     writeEngineSound(out);
