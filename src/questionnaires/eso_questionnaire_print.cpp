@@ -10,7 +10,6 @@
 #include "questionnaires/report_file.h"
 
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QFrame>
 
 namespace {
@@ -65,9 +64,7 @@ void TForm2::grabarClick()
     if (report_.lines.empty() || !askPupilName())
         return;
     FileDialogService& dialogs = fileDialogService();
-    const QString proposed =
-        proposedSavePath(store_.run.lastSaveFolder, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
-                         fileNameFor(pupilName_));
+    const QString proposed = proposedSavePath(saveFolders(store_.run.lastSaveFolder), fileNameFor(pupilName_));
     const QString path = dialogs.saveFileName(store_.uiText[kSaveCaptionLine], proposed, kSuffix);
     if (path.isEmpty() || (QFileInfo::exists(path) && !dialogs.confirmReplace(path)))
         return;

@@ -3,10 +3,19 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStandardPaths>
 
-QString proposedSavePath(const QString& lastFolder, const QString& documentsFolder, const QString& fileName)
+QString proposedSavePath(const QStringList& folders, const QString& fileName)
 {
-    return QDir(lastFolder.isEmpty() ? documentsFolder : lastFolder).filePath(fileName);
+    for (const QString& folder : folders)
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            return QDir(folder).filePath(fileName);
+    return fileName;
+}
+
+QStringList saveFolders(const QString& lastFolder)
+{
+    return {lastFolder, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), QDir::homePath()};
 }
 
 bool isInsideFolder(const QString& path, const QString& folder)

@@ -3,9 +3,12 @@
 #include <QString>
 #include <string>
 
-// Where the save dialog starts for a file name: the folder of the last save
-// of the run, else the user's documents folder.
-QString proposedSavePath(const QString& lastFolder, const QString& documentsFolder, const QString& fileName);
+// Where the save dialog starts for a file name: the first folder that exists
+// of the last save's folder, the user's documents folder and the home folder.
+QString proposedSavePath(const QStringList& folders, const QString& fileName);
+
+// Those folders, for this run.
+QStringList saveFolders(const QString& lastFolder);
 
 // Whether a path lies in a folder or below it (the data folder is never written).
 bool isInsideFolder(const QString& path, const QString& folder);

@@ -8,6 +8,7 @@
 #include "platform/cp1252.h"
 #include "platform/file_dialog_service.h"
 #include "platform/print_service.h"
+#include "questionnaires/report_file.h"
 #include "questionnaires/result_list.h"
 #include "support/recording_messages.h"
 #include "support/scripted_dialogs.h"
@@ -15,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QLabel>
 #include <QLineEdit>
@@ -422,9 +424,10 @@ TEST_F(EsoScreen, FullReportPrintsAndSavesWithTheNameAskedOnce)
     form->grabarClick();
     EXPECT_EQ(dialogs.shown, 2) << "the name is asked only once";
     ASSERT_EQ(save.proposals.size(), 2);
-    EXPECT_EQ(save.proposals[0],
-              QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(cp1252::decode(name)))
-        << "the first save starts in the documents folder, never in the data folder";
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    EXPECT_EQ(save.proposals[0], QDir(QFileInfo(documents).isDir() ? documents : QDir::homePath())
+                                     .filePath(cp1252::decode(name)))
+        << "the first save starts in the documents folder (or home), never in the data folder";
     EXPECT_EQ(save.proposals[1], QDir(temp.path()).filePath(cp1252::decode(name))) << "then where the last one went";
     EXPECT_EQ(save.suffixes.value(0), QStringLiteral("TXT"));
     EXPECT_EQ(messages.asked.size(), 1) << "the second save asks before replacing";
@@ -438,6 +441,14 @@ TEST_F(EsoScreen, FullReportPrintsAndSavesWithTheNameAskedOnce)
     EXPECT_EQ(fileBytes(save.path), expected);
     EXPECT_TRUE(fileBytes(save.path).contains("\r\n   "));
     EXPECT_EQ(form->guideLines()[0], ui(22));
+}
+
+TEST(SaveFolder, TheFirstExistingFolderIsProposed)
+{
+    QTemporaryDir last;
+    EXPECT_EQ(proposedSavePath({last.path(), "/nonexistent", QDir::homePath()}, "Ana.TXT"), last.filePath("Ana.TXT"));
+    EXPECT_EQ(proposedSavePath({QString(), "/nonexistent/Documents", QDir::homePath()}, "Ana.TXT"),
+              QDir::home().filePath("Ana.TXT"));
 }
 
 TEST_F(EsoScreen, SavingNeverLosesTheOldFile)
