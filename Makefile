@@ -31,6 +31,8 @@ test: build
 
 bench: build
 	$(BUILD)/bench/loaders_bench
+	$(BUILD)/bench/degree_lists_bench
+	$(BUILD)/bench/fp_where_bench
 
 clean:
 	rm -rf $(BUILD)

@@ -108,6 +108,7 @@ public:
     DoubleDegrees dobles;
     Comarcas comarcas;
     MadridZones comarcasm;
+    CentreZoneCodes centreZoneCodes;
 
     // Record areas.
     CentreTitles datluggs;

@@ -40,6 +40,16 @@ struct MadridZones {
     int count = 0;
 };
 
+// The comarca (Catalonia, lu4) or Madrid-zone (lu2) code of every centre line,
+// by line number: the province character and the line's column 45. Prepared
+// once, by the first FP screen created; empty for the lines of other areas.
+struct CentreZoneCodes {
+    static constexpr int kLines = 1100;
+    std::vector<std::string> lu4 = std::vector<std::string>(kLines + 1);
+    std::vector<std::string> lu2 = std::vector<std::string>(kLines + 1);
+    bool prepared = false;
+};
+
 // Places (universities and campuses): region, name and web address by line.
 struct Places {
     static constexpr int kCapacity = 1100;

@@ -1,0 +1,9 @@
+#pragma once
+
+class DataStore;
+
+// Once per run, before any FP screen lists centres: Barcelona's private
+// centres ("A" in lu4) join the city's ("5"), Madrid's "H" centres join "8",
+// and the Catalan and Madrid centre lines get their comarca or zone code from
+// column 45, which is then blanked. Later calls change nothing.
+void prepareCentreZones(DataStore& store);

@@ -1,0 +1,58 @@
+#include "vocational/fp_grade.h"
+
+#include "data/data_store.h"
+
+#include <algorithm>
+
+namespace {
+const std::vector<std::string_view> kCityCodes = {"1J", "2H", "2G", "3G", "3E", "41", "45", "4A"};
+}
+
+FpGrade intermediateGrade()
+{
+    return {FpGrade::Kind::Intermediate, 390, true, true, kCityCodes, 113, false, "  ***"};
+}
+
+FpGrade higherGrade()
+{
+    return {FpGrade::Kind::Higher, 392, false, true, kCityCodes, 0, true, "***"};
+}
+
+FpGrade basicGrade()
+{
+    std::vector<std::string_view> cities = kCityCodes;
+    std::erase(cities, std::string_view("2H"));
+    return {FpGrade::Kind::Basic, 0, true, false, cities, 0, false, "  ***"};
+}
+
+const CentreTitles& FpGrade::records(const DataStore& store) const
+{
+    switch (kind) {
+    case Kind::Intermediate: return store.datluggm;
+    case Kind::Higher: return store.datluggs;
+    case Kind::Basic: break;
+    }
+    return store.datlugbas;
+}
+
+std::string_view FpGrade::titleText(const DataStore& store, int title) const
+{
+    switch (kind) {
+    case Kind::Intermediate: return store.fp2[title];
+    case Kind::Higher: return store.fp[title];
+    case Kind::Basic: break;
+    }
+    return text::from(store.fpba[title], 2);
+}
+
+const TextTable& FpGrade::centreTable(const DataStore& store, int table) const
+{
+    if (kind == Kind::Basic && table == 2)
+        return store.lu2Basic;
+    return store.lu[static_cast<size_t>(std::clamp(table, 1, 4))];
+}
+
+bool FpGrade::isCity(std::string_view placeCode) const
+{
+    return std::find(cityCodes.begin(), cityCodes.end(), placeCode) != cityCodes.end();
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "data/record_files.h"
+#include "data/text_table.h"
+
+#include <string_view>
+#include <vector>
+
+class DataStore;
+
+// What sets the three FP browsers apart in where a title can be studied:
+// their own grade's centre records and catalogue, and the few rules in which
+// they differ. Everything else of the where-to-study engine is common.
+struct FpGrade {
+    enum class Kind { Intermediate, Higher, Basic };
+    Kind kind;
+    // UiText line of the own-grade caption of the centre list (0: none, and no
+    // all-FP toggle).
+    int ownGradeLine;
+    // A community with one place lists it at once instead of a one-row list.
+    bool listsSinglePlace;
+    // Catalonia and Madrid are chosen on the comarca and zone maps.
+    bool detailedMaps;
+    // The codes of the city places, whose centre lines carry no town.
+    std::vector<std::string_view> cityCodes;
+    // UiText line appended to a place print's heading after " - " (0: none).
+    int placePrintSuffixLine;
+    // Centre rows of a place print are bold.
+    bool boldCentreRows;
+    // How the community heading of a title print ends.
+    std::string_view communityHeadingEnd;
+
+    const CentreTitles& records(const DataStore& store) const;
+    // A title's catalogue line (1-based), as the centre lists show it.
+    std::string_view titleText(const DataStore& store, int title) const;
+    // The centre table 1..4 of the grade (the basic grade has its own lu2).
+    const TextTable& centreTable(const DataStore& store, int table) const;
+    bool isCity(std::string_view placeCode) const;
+};
+
+FpGrade intermediateGrade();
+FpGrade higherGrade();
+FpGrade basicGrade();

@@ -1,0 +1,247 @@
+#include "data/data_store.h"
+#include "data/screen_files.h"
+#include "data/settings.h"
+#include "platform/cp1252.h"
+#include "support/fixture_folder.h"
+#include "support/recording_messages.h"
+#include "vocational/centre_zones.h"
+#include "vocational/fp_centres.h"
+#include "vocational/fp_places.h"
+#include "vocational/fp_titles.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+
+namespace {
+
+// A centre line: province, town (17), "-", name (26), telephone (9).
+std::string centre(char province, const std::string& town, const std::string& name, const std::string& phone = "")
+{
+    return std::string(1, province) + text::fill(town, 17) + "-" + text::fill(name, 26) + text::fill(phone, 9);
+}
+
+// A small edition in a store of its own: communities with first-place
+// numbers, a few places, centre tables and the titles each centre teaches.
+class FpWhere : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::vector<std::string> texts(749, "x");
+        texts[263 - 1] = "FP Básica";
+        texts[289 - 1] = "LUGAR ELEGIDO";
+        texts[113 - 1] = "F.P. Grado Medio";
+        folder.writeLines("textos", texts);
+        ASSERT_TRUE(store().uiText.load(folder.context(), "textos"));
+        // Places: 1 Almería, 2 Sevilla (community 1); 3 Murcia (community 14,
+        // no place lines); communities 2..19 start at 3 onwards.
+        for (int c = 1; c <= 19; ++c)
+            setLine(store().comunida, c, QStringLiteral("%1").arg(c == 1 ? 1 : c + 1, 2).toStdString() + "Comunidad " +
+                                             std::to_string(c));
+        setLine(store().comunida, 14, "15Región de Murcia");
+        setLine(store().comunida, 20, " 1Almería");
+        setLine(store().comunida, 21, " 1Sevilla");
+        store().comunida.count = 21;
+        for (int k = 1; k <= 3; ++k)
+            setLine(store().fp2, k, "Técnico " + std::to_string(k));
+        setLine(store().fp, 1, "Técnico Superior 1");
+        store().fpba.set(1, text::fill("1Basica 1", 60));
+    }
+
+    static void setLine(TextTable& table, int line, const std::string& utf8)
+    {
+        table.set(line, text::fill(cp1252::encode(QString::fromStdString(utf8)), table.slotSize()));
+    }
+
+    // The centres of table `t` with their titles per grade.
+    void setCentres(int t, const std::vector<std::string>& lines, const std::map<int, std::vector<int>>& intermediate,
+                    const std::map<int, std::vector<int>>& higher = {}, const std::map<int, std::vector<int>>& basic = {})
+    {
+        TextTable& table = store().lu[static_cast<size_t>(t)];
+        for (size_t i = 0; i < lines.size(); ++i)
+            table.set(static_cast<int>(i + 1), cp1252::encode(QString::fromStdString(lines[i])));
+        table.count = static_cast<int>(lines.size());
+        assignTitles(store().datluggm, t, intermediate);
+        assignTitles(store().datluggs, t, higher);
+        assignTitles(store().datlugbas, t, basic);
+    }
+
+    void assignTitles(CentreTitles& records, int t, const std::map<int, std::vector<int>>& titles)
+    {
+        auto& bytes = recordBytes[&records];
+        if (bytes.isEmpty())
+            bytes = QByteArray(records.byteSize(), '\0');
+        for (const auto& [line, list] : titles) {
+            const int record = (t - 1) * CentreTitles::kRowsPerBlock + line - 1;
+            std::vector<int32_t> values{static_cast<int32_t>(list.size())};
+            values.insert(values.end(), list.begin(), list.end());
+            const QByteArray row = integerBytes(values);
+            bytes.replace(record * (1 + CentreTitles::kMaxTitles) * 4, row.size(), row);
+        }
+        records.assign(bytes.constData());
+    }
+
+    DataStore& store() const { return *owned_; }
+
+    std::unique_ptr<DataStore> owned_ = std::make_unique<DataStore>();
+    std::map<const CentreTitles*, QByteArray> recordBytes;
+    FixtureFolder folder;
+    const FpGrade intermediate = intermediateGrade();
+    const FpGrade higher = higherGrade();
+};
+
+std::vector<std::string> texts(const std::vector<fp_centres::Row>& rows)
+{
+    std::vector<std::string> result;
+    for (const auto& row : rows)
+        result.push_back(std::string(text::trimRight(row.text)));
+    return result;
+}
+
+} // namespace
+
+TEST_F(FpWhere, ACommunityWithoutPlaceLinesIsItsOwnSinglePlace)
+{
+    const fp_places::CommunityPlaces andalusia = fp_places::placesOf(store(), 1);
+    EXPECT_EQ(andalusia.firstPlace, 1);
+    EXPECT_EQ(andalusia.names, (std::vector<std::string>{"Almer\xed" "a", "Sevilla"}));
+    EXPECT_EQ(andalusia.place(2), 2);
+    const fp_places::CommunityPlaces murcia = fp_places::placesOf(store(), 14);
+    EXPECT_EQ(murcia.count(), 1) << "listed at once on the intermediate screen";
+    EXPECT_EQ(murcia.shortName(1), "Regi\xf3n de Murcia");
+    EXPECT_EQ(murcia.place(1), 15);
+    EXPECT_TRUE(intermediate.listsSinglePlace);
+    EXPECT_FALSE(higher.listsSinglePlace) << "the higher grade shows a one-row place list";
+}
+
+TEST_F(FpWhere, TownsAreRunsOfNeighboursOfCentresThatTeachTheGrade)
+{
+    // Place 11 is "16": table 1, province "6".
+    setCentres(1, {centre('6', "Ronda", "IES Uno"), centre('6', "Ronda", "IES Dos"), centre('6', "Coin", "IES Tres"),
+                   centre('7', "Otra", "IES Fuera"), centre('6', "Ronda", "IES Cuatro"), centre('6', "Mijas", "Sin FP")},
+               {{1, {1}}, {2, {2}}, {3, {1}}, {4, {1}}, {5, {3}}});
+    const fp_centres::Source source = fp_centres::placeSource(intermediate, 11);
+    ASSERT_EQ(source.table, 1);
+    std::vector<std::pair<std::string, int>> towns;
+    for (const auto& run : fp_centres::townList(store(), intermediate, source, false))
+        towns.emplace_back(text::trimRight(run.town), run.firstLine);
+    EXPECT_EQ(towns, (std::vector<std::pair<std::string, int>>{{"Ronda", 1}, {"Coin", 3}, {"Ronda", 5}}))
+        << "a town is listed once per run; a centre without the grade is no town of it";
+    EXPECT_EQ(fp_centres::townList(store(), intermediate, source, true).back().town.substr(0, 5), "Mijas")
+        << "with all FP shown every centre counts";
+}
+
+TEST_F(FpWhere, TheCentreListShowsTheOwnGradeOrEveryGradeAndSkipsCentresWithout)
+{
+    setCentres(1, {centre('6', "Ronda", "IES Uno", "952000000"), centre('6', "Ronda", "Sin FP"),
+                   centre('6', "Coin", "IES Tres")},
+               {{1, {2, 1}}, {3, {3}}}, {{1, {1}}}, {{3, {1}}});
+    const fp_centres::Source source = fp_centres::placeSource(intermediate, 11);
+    const fp_centres::CentreList own = fp_centres::centreList(store(), intermediate, source, false, 3);
+    EXPECT_EQ(texts(own.rows), (std::vector<std::string>{"-Ronda            -IES Uno", "T\xe9" "cnico 2",
+                                                         "T\xe9" "cnico 1", "", "-Coin             -IES Tres",
+                                                         "T\xe9" "cnico 3", ""}));
+    EXPECT_EQ(own.rows[0].phone, "952000000");
+    EXPECT_EQ(own.rows[1].title, 2);
+    EXPECT_EQ(own.topRow, 4) << "the chosen town's first centre";
+
+    const fp_centres::CentreList all = fp_centres::centreList(store(), intermediate, source, true, 0);
+    EXPECT_EQ(texts(all.rows),
+              (std::vector<std::string>{"-Ronda            -IES Uno", "GS T\xe9" "cnico Superior 1", " -----",
+                                        "GM T\xe9" "cnico 2", "GM T\xe9" "cnico 1", " -----", "",
+                                        "-Coin             -IES Tres", "GM T\xe9" "cnico 3", " -----",
+                                        "FP B\xe1sica Basica 1", ""}))
+        << "a centre without any title is never listed";
+    EXPECT_EQ(all.rows[4].title, 0);
+}
+
+TEST_F(FpWhere, CataloniaAndMadridCentresGetTheirZoneCodesOnce)
+{
+    auto zoned = [](char province, const std::string& name, char zone) {
+        std::string line = centre(province, "", name);
+        line[44] = zone;
+        return line;
+    };
+    setCentres(4, {centre('1', "Girona", "Antes"), zoned('A', "Privado", 'B'), zoned('5', "Publico", 'C')}, {});
+    setCentres(2, {centre('2', "Toledo", "Antes"), zoned('H', "Privado", 'P'), zoned('8', "Publico", '7'),
+                   zoned('D', "Despues", 'X')},
+               {});
+    prepareCentreZones(store());
+    prepareCentreZones(store());
+    const CentreZoneCodes& codes = store().centreZoneCodes;
+    EXPECT_EQ((std::vector<std::string>{codes.lu4[1], codes.lu4[2], codes.lu4[3]}),
+              (std::vector<std::string>{"", "5B", "5C"}));
+    EXPECT_EQ((std::vector<std::string>{codes.lu2[1], codes.lu2[2], codes.lu2[3], codes.lu2[4]}),
+              (std::vector<std::string>{"", "8P", "87", ""}));
+    EXPECT_EQ(store().lu[4][2][0], '5') << "Barcelona's private centres join the city's";
+    EXPECT_EQ(store().lu[4][2][44], ' ') << "the zone character is blanked, once";
+    EXPECT_EQ(store().lu[2][4][44], 'X') << "past Madrid nothing changes";
+
+    store().comarcasm.entries[1] = {"87", 7, "Moratalaz"};
+    store().comarcasm.entries[2] = {"87", 7, cp1252::encode(QStringLiteral("Vicálvaro"))};
+    store().comarcasm.entries[3] = {"87", 7, "San Blas-Canillejas"};
+    store().comarcasm.zoneEntries[7] = {1, 2, 3};
+    EXPECT_EQ(fp_places::zoneCaption(store(), 7), QString::fromUtf8("Moratalaz - Vicálvaro - San Blas-Canillejas"));
+    const fp_centres::Source zone = fp_centres::madridZoneSource(store(), 7);
+    EXPECT_EQ(fp_centres::candidateLines(store(), intermediate, zone), std::vector<int>{3});
+}
+
+TEST_F(FpWhere, ATitlesCommunitiesCentresAndPrintedSections)
+{
+    // Places 1 and 2 (Almería "37", Sevilla "38") list the centres of table 3.
+    setCentres(3, {centre('7', "Almeria", "IES Sol", "950111111"), centre('8', "Sevilla", "IES Rio")},
+               {{1, {2}}, {2, {1}}});
+    const fp_titles::CommunityFlags flags = fp_titles::titleCommunities(store(), intermediate, 2);
+    EXPECT_TRUE(flags[1]);
+    EXPECT_EQ(std::count(flags.begin(), flags.end(), true), 1);
+
+    const auto rows = fp_titles::titleInCommunity(store(), intermediate, 2, 1);
+    EXPECT_EQ(texts(rows), (std::vector<std::string>{"- Almer\xed" "a", "Almeria          -IES Sol", ""}))
+        << "a place heading without centres is taken back";
+    EXPECT_EQ(rows[1].phone, "950111111");
+
+    const auto printed = fp_titles::titlePrintSections(store(), intermediate, 2, {14, 1});
+    ASSERT_EQ(printed.size(), 5u);
+    EXPECT_EQ(printed[0], "***  COMUNIDAD 1  ***");
+    EXPECT_EQ(fp_titles::titlePrintSections(store(), higher, 1, {1}).size(), 0u);
+    EXPECT_FALSE(fp_titles::asksForCommunities(150, true));
+    EXPECT_TRUE(fp_titles::asksForCommunities(151, true));
+    EXPECT_FALSE(fp_titles::asksForCommunities(400, false)) << "a chosen set prints whatever its length";
+}
+
+TEST_F(FpWhere, APlacePrintKeepsTheRowsLayoutAndItsGradesHeading)
+{
+    setCentres(1, {centre('6', "Ronda", "IES Uno", "952000000")}, {{1, {1}}}, {{1, {1}}});
+    const fp_centres::Source source = fp_centres::placeSource(intermediate, 11);
+    const fp_centres::PlacePrint own =
+        fp_centres::placePrint(store(), intermediate, "Ronda   ", fp_centres::centreList(store(), intermediate, source, false, 0));
+    EXPECT_EQ(own.heading, "LUGAR ELEGIDO: Ronda - F.P. Grado Medio");
+    EXPECT_EQ(own.lines[0], text::fill("-Ronda            -IES Uno", 44) + "952000000");
+    EXPECT_TRUE(own.boldLines.empty());
+    const fp_centres::PlacePrint high =
+        fp_centres::placePrint(store(), higher, "Ronda", fp_centres::centreList(store(), higher, source, false, 0));
+    EXPECT_EQ(high.heading, "LUGAR ELEGIDO: Ronda");
+    EXPECT_EQ(high.boldLines, std::vector<int>{1});
+}
+
+// The bundled edition: Madrid's zones and the Barcelona list.
+TEST(FpWhereEdition, MadridZonesAndTheBarcelonaList)
+{
+    RecordingMessages messages;
+    QTemporaryDir config;
+    const SettingsStore settings(config.filePath(QStringLiteral("trazela16_17.ini")));
+    auto store = std::make_unique<DataStore>();
+    store->initialise({{}, QStringLiteral(TRAZELA_BUILD_FOLDER), QStringLiteral(TRAZELA_BUILD_FOLDER), &settings});
+    screen_files::loadAll(*store);
+    QDir::setCurrent(QDir::tempPath());
+    ASSERT_FALSE(store->run.startupAborted) << messages.shown.join('|').toStdString();
+    EXPECT_EQ(fp_places::zoneCaption(*store, 25), "Vallecas");
+    EXPECT_EQ(fp_places::zoneCaption(*store, 7).count(QStringLiteral(" - ")), 2);
+    const QStringList barcelona = fp_places::barcelonaList(*store);
+    ASSERT_GT(barcelona.size(), fp_places::kBarcelonaHeading);
+    EXPECT_EQ(barcelona[fp_places::kBarcelonaHeading], "Barcelona");
+    EXPECT_EQ(fp_centres::comarcaSource(*store, fp_places::kBarcelonaListStart).key,
+              store->comarcas.entries[fp_places::kBarcelonaListStart].code);
+}
