@@ -36,6 +36,9 @@ struct FpGrade {
     // The centre table 1..4 of the grade (the basic grade has its own lu2).
     const TextTable& centreTable(const DataStore& store, int table) const;
     bool isCity(std::string_view placeCode) const;
+    // The place whose centres a place lists: the basic grade lists place 34's
+    // for place 35.
+    int placeAlias(int place) const { return kind == Kind::Basic && place == 35 ? 34 : place; }
 };
 
 FpGrade intermediateGrade();

@@ -8,6 +8,7 @@
 #include "vocational/fp_centres.h"
 #include "vocational/fp_places.h"
 #include "vocational/fp_titles.h"
+#include "vocational/places_path.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -244,4 +245,88 @@ TEST(FpWhereEdition, MadridZonesAndTheBarcelonaList)
     EXPECT_EQ(barcelona[fp_places::kBarcelonaHeading], "Barcelona");
     EXPECT_EQ(fp_centres::comarcaSource(*store, fp_places::kBarcelonaListStart).key,
               store->comarcas.entries[fp_places::kBarcelonaListStart].code);
+}
+
+TEST_F(FpWhere, ThePlacesPathGoesFromCommunityToPlaceToTownToCentres)
+{
+    // Murcia (place 15, "11": table 1, province "1") has one place; Andalucía two.
+    setCentres(1, {centre('1', "Lorca", "IES Uno"), centre('1', "Lorca", "Sin grado"), centre('1', "Yecla", "IES Dos")},
+               {{1, {1}}, {3, {2}}}, {{2, {1}}});
+    PlacesPath path(store(), intermediate);
+    path.communityClicked(14);
+    EXPECT_EQ(path.view(), PlacesPath::View::TownList) << "a single place lists its towns at once";
+    EXPECT_EQ(path.listRows(), (std::vector<std::string>{"Lorca", "Yecla"}));
+    EXPECT_EQ(path.placeName(), "Regi\xf3n de Murcia");
+    path.rowChosen(2);
+    ASSERT_EQ(path.centres().rows.size(), 6u);
+    EXPECT_EQ(path.centres().topRow, 3) << "Yecla's first centre at the top";
+
+    path.toggleAllFp();
+    EXPECT_TRUE(path.allFp());
+    EXPECT_TRUE(path.centres().rows.empty()) << "the toggle empties the grid";
+    EXPECT_EQ(path.listRows(), (std::vector<std::string>{"Lorca", "Yecla"}));
+    path.rowChosen(1);
+    EXPECT_EQ(path.centres().rows[5].text.substr(0, 3), "GS ") << "the centre of another grade shows with all FP";
+
+    EXPECT_TRUE(path.back());
+    EXPECT_EQ(path.view(), PlacesPath::View::CommunityMap) << "a single place goes back to the map";
+    EXPECT_FALSE(path.allFp());
+    EXPECT_FALSE(path.back()) << "and from the map the path is left";
+
+    PlacesPath higherPath(store(), higher);
+    higherPath.communityClicked(14);
+    EXPECT_EQ(higherPath.view(), PlacesPath::View::PlaceList) << "the higher grade shows a one-row place list";
+    EXPECT_EQ(higherPath.listRows().size(), 1u);
+
+    path.communityClicked(1);
+    EXPECT_EQ(path.view(), PlacesPath::View::PlaceList);
+    path.rowChosen(0);
+    EXPECT_EQ(path.view(), PlacesPath::View::PlaceList) << "no row, nothing happens";
+    path.rowChosen(2);
+    EXPECT_EQ(path.view(), PlacesPath::View::TownList);
+    EXPECT_TRUE(path.back());
+    EXPECT_EQ(path.view(), PlacesPath::View::PlaceList) << "back to the places of the community";
+}
+
+TEST_F(FpWhere, CataloniaAndMadridListTheirCentresFromTheirMaps)
+{
+    auto zoned = [](char province, const std::string& name, char zone) {
+        std::string line = centre(province, "", name);
+        line[44] = zone;
+        return line;
+    };
+    setCentres(4, {zoned('5', "Barceloneta", 'B'), zoned('5', "Girona centre", 'G')}, {{1, {1}}, {2, {1}}});
+    setCentres(2, {zoned('8', "Vallecas", 'P')}, {{1, {2}}});
+    prepareCentreZones(store());
+    for (int k = 1; k <= 41; ++k)
+        store().comarcas.entries[static_cast<size_t>(k)] = {"5" + std::string(1, k == 20 ? 'G' : 'Z'), "Comarca"};
+    const std::vector<std::string> barcelona = {"Badalona", "Hospitalet", "Santa Coloma", "Sant Adria", "Barcelona",
+                                                "Ciutat Vella"};
+    for (size_t i = 0; i < barcelona.size(); ++i)
+        store().comarcas.entries[42 + i] = {i == 0 ? "5B" : "5X", barcelona[i]};
+    store().comarcas.count = 47;
+    store().comarcasm.entries[1] = {"8P", 25, "Vallecas"};
+    store().comarcasm.zoneEntries[25] = {1, 0, 0};
+
+    PlacesPath path(store(), intermediate);
+    path.communityClicked(fp_places::kCatalonia);
+    EXPECT_EQ(path.view(), PlacesPath::View::ComarcaMap);
+    path.comarcaClicked(fp_places::kBarcelonaComarca);
+    EXPECT_EQ(path.view(), PlacesPath::View::BarcelonaList);
+    path.barcelonaChosen(fp_places::kBarcelonaHeading);
+    EXPECT_EQ(path.view(), PlacesPath::View::BarcelonaList) << "the heading does nothing";
+    path.barcelonaChosen(0);
+    EXPECT_EQ(path.view(), PlacesPath::View::CentreList);
+    EXPECT_EQ(path.placeName(), "Badalona");
+    EXPECT_NE(texts(path.centres().rows).front().find("-Barceloneta"), std::string::npos);
+    path.comarcaClicked(20);
+    EXPECT_EQ(path.centres().rows.size(), 3u);
+
+    path.communityClicked(fp_places::kMadrid);
+    EXPECT_EQ(path.view(), PlacesPath::View::MadridMap);
+    path.zoneClicked(25);
+    EXPECT_EQ(path.placeName(), "Madrid");
+    EXPECT_EQ(path.centres().rows.size(), 3u);
+    EXPECT_TRUE(path.back());
+    EXPECT_EQ(path.view(), PlacesPath::View::CommunityMap);
 }
