@@ -65,6 +65,19 @@ std::string padded(std::string text, size_t width)
     return text;
 }
 
+// Centre lines: province character, town (17), "-", name (26), telephone;
+// runs of ten centres per town, a hundred per province character.
+Lines centreLines()
+{
+    const std::string provinces = "123456789ABCDEFGHIJK";
+    Lines lines;
+    for (int i = 0; i < 1100; ++i)
+        lines.push_back(std::string(1, provinces[static_cast<size_t>(i / 100) % provinces.size()]) +
+                        padded("Municipio " + std::to_string(i / 10), 17) + "-" +
+                        padded("Centro educativo " + std::to_string(i + 1), 26) + "900000000");
+    return lines;
+}
+
 std::string twoDigits(int n)
 {
     return (n < 10 ? " " : "") + std::to_string(n);
@@ -160,7 +173,7 @@ void writeSyntheticEdition(const QString& dataFolder)
     writeLines(file("ilustra"), {"1", "1", "1", "1", "1"});
     writeLines(file("comunida"), numbered("Comunidad o lugar", 83));
     for (int block = 1; block <= 4; ++block)
-        writeLines(folder.filePath(QStringLiteral("lu%1").arg(block)), numbered("Centro educativo", 1100));
+        writeLines(folder.filePath(QStringLiteral("lu%1").arg(block)), centreLines());
     Lines places;
     for (int p = 1; p <= 137; ++p)
         places.push_back(twoDigits(1 + p % 19) + padded("Universidad " + std::to_string(p), 35) +
