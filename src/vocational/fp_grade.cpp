@@ -45,6 +45,36 @@ std::string_view FpGrade::titleText(const DataStore& store, int title) const
     return text::from(store.fpba[title], 2);
 }
 
+const TextTable& FpGrade::catalogue(const DataStore& store) const
+{
+    switch (kind) {
+    case Kind::Intermediate: return store.fp2;
+    case Kind::Higher: return store.fp;
+    case Kind::Basic: break;
+    }
+    return store.fpba;
+}
+
+const std::vector<int>& FpGrade::familyLines(const DataStore& store) const
+{
+    return kind == Kind::Intermediate ? store.fp2FamilyLines : store.fpFamilyLines;
+}
+
+const TextTable& FpGrade::familyNames(const DataStore& store) const
+{
+    return kind == Kind::Intermediate ? store.fp2Families : store.fpFamilies;
+}
+
+const BlockTable& FpGrade::details(const DataStore& store) const
+{
+    switch (kind) {
+    case Kind::Intermediate: return store.asignagm;
+    case Kind::Higher: return store.asignafp;
+    case Kind::Basic: break;
+    }
+    return store.asignaba;
+}
+
 const TextTable& FpGrade::centreTable(const DataStore& store, int table) const
 {
     if (kind == Kind::Basic && table == 2)

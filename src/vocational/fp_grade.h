@@ -33,6 +33,12 @@ struct FpGrade {
     const CentreTitles& records(const DataStore& store) const;
     // A title's catalogue line (1-based), as the centre lists show it.
     std::string_view titleText(const DataStore& store, int title) const;
+    // The grade's catalogue (families under "-" headings, titles by line
+    // number), its family index and its blocks of title details.
+    const TextTable& catalogue(const DataStore& store) const;
+    const std::vector<int>& familyLines(const DataStore& store) const;
+    const TextTable& familyNames(const DataStore& store) const;
+    const BlockTable& details(const DataStore& store) const;
     // The centre table 1..4 of the grade (the basic grade has its own lu2).
     const TextTable& centreTable(const DataStore& store, int table) const;
     bool isCity(std::string_view placeCode) const;

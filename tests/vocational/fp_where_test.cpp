@@ -5,6 +5,7 @@
 #include "support/fixture_folder.h"
 #include "support/recording_messages.h"
 #include "vocational/centre_zones.h"
+#include "vocational/fp_catalogue.h"
 #include "vocational/fp_centres.h"
 #include "vocational/fp_places.h"
 #include "vocational/fp_titles.h"
@@ -329,4 +330,64 @@ TEST_F(FpWhere, CataloniaAndMadridListTheirCentresFromTheirMaps)
     EXPECT_EQ(path.centres().rows.size(), 3u);
     EXPECT_TRUE(path.back());
     EXPECT_EQ(path.view(), PlacesPath::View::CommunityMap);
+}
+
+// The titles path over the bundled catalogue.
+class FpCatalogueEdition : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const SettingsStore settings(config.filePath(QStringLiteral("trazela16_17.ini")));
+        store->initialise({{}, QStringLiteral(TRAZELA_BUILD_FOLDER), QStringLiteral(TRAZELA_BUILD_FOLDER), &settings});
+        screen_files::loadAll(*store);
+        QDir::setCurrent(QDir::tempPath());
+        ASSERT_FALSE(store->run.startupAborted) << messages.shown.join('|').toStdString();
+    }
+
+    RecordingMessages messages;
+    QTemporaryDir config;
+    std::unique_ptr<DataStore> store = std::make_unique<DataStore>();
+    const FpGrade grade = intermediateGrade();
+};
+
+TEST_F(FpCatalogueEdition, GroupsOneAndSixAddTheSportsAndArtsFamilies)
+{
+    const auto groups = fp_catalogue::familyGroups(*store);
+    ASSERT_EQ(groups.size(), 9u);
+    const int families = static_cast<int>(grade.familyLines(*store).size());
+    const auto first = fp_catalogue::groupFamilies(*store, grade, 1);
+    EXPECT_EQ(first.back(), families) << "the sports teachings close group 1";
+    EXPECT_EQ(fp_catalogue::familyName(*store, grade, families).front(), '!');
+    const auto sixth = fp_catalogue::groupFamilies(*store, grade, 6);
+    const size_t own = std::count_if(groups[5].families.begin(), groups[5].families.end(), [](int f) { return f > 0; });
+    ASSERT_GT(sixth.size(), own);
+    for (size_t k = own; k < sixth.size(); ++k)
+        EXPECT_EQ(fp_catalogue::familyName(*store, grade, sixth[k]).front(), '|') << "arts families follow";
+    for (int family : fp_catalogue::groupFamilies(*store, grade, 3))
+        for (int title : fp_catalogue::familyTitles(*store, grade, family))
+            EXPECT_NE(store->fp2[title].front(), '-') << "a family's titles are no headings";
+}
+
+TEST_F(FpCatalogueEdition, EachKindOfTitleHasItsRequirementsAndPages)
+{
+    const int families = static_cast<int>(grade.familyLines(*store).size());
+    const int sportsTitle = fp_catalogue::familyTitles(*store, grade, families).front();
+    const int artsTitle = fp_catalogue::familyTitles(*store, grade, fp_catalogue::groupFamilies(*store, grade, 6).back())
+                              .front();
+    const int ordinary = fp_catalogue::familyTitles(*store, grade, 1).front();
+    EXPECT_EQ(fp_catalogue::titleKind(*store, grade, sportsTitle), fp_catalogue::TitleKind::Sports);
+    EXPECT_EQ(fp_catalogue::titleKind(*store, grade, artsTitle), fp_catalogue::TitleKind::Arts);
+    EXPECT_EQ(fp_catalogue::titleKind(*store, grade, ordinary), fp_catalogue::TitleKind::Ordinary);
+    for (auto kind : {fp_catalogue::TitleKind::Ordinary, fp_catalogue::TitleKind::Arts, fp_catalogue::TitleKind::Sports})
+        EXPECT_FALSE(fp_catalogue::requirementTexts(*store, kind).empty());
+    EXPECT_NE(fp_catalogue::requirementTexts(*store, fp_catalogue::TitleKind::Arts),
+              fp_catalogue::requirementTexts(*store, fp_catalogue::TitleKind::Ordinary));
+
+    EXPECT_EQ(fp_catalogue::jobLines(*store, grade, ordinary).size(), 5u);
+    EXPECT_FALSE(fp_catalogue::jobLines(*store, grade, ordinary).front().empty());
+    for (int title = 1; title <= store->fp2.count; ++title) {
+        const auto study = fp_catalogue::studyLines(*store, grade, title);
+        const bool blankSeventh = text::isBlank(grade.details(*store).line(title, 7));
+        ASSERT_EQ(study.size(), blankSeventh ? 20u : 21u) << "an empty row before line 7 only when it is not blank";
+    }
 }

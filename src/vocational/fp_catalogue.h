@@ -1,0 +1,45 @@
+#pragma once
+
+#include "vocational/fp_grade.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+class DataStore;
+
+// The titles path of the intermediate and higher grades: nine groups of
+// families, a family's titles, and what a title's pages show.
+namespace fp_catalogue {
+
+inline constexpr int kGroups = 9;
+
+struct FamilyGroup {
+    std::array<int, 3> families{}; // 0: none
+    std::string name;
+};
+// The nine groups of the `familias` table (lines 30 to 38).
+std::vector<FamilyGroup> familyGroups(const DataStore& store);
+
+// The families a group lists: its own, then for group 1 the sports teachings
+// (the last family) and for group 6 every arts family (from the first "|"
+// family up to the one before the last).
+std::vector<int> groupFamilies(const DataStore& store, const FpGrade& grade, int group);
+
+// A family's name and its titles' line numbers.
+std::string familyName(const DataStore& store, const FpGrade& grade, int family);
+std::vector<int> familyTitles(const DataStore& store, const FpGrade& grade, int family);
+
+enum class TitleKind { Ordinary, Arts, Sports };
+TitleKind titleKind(const DataStore& store, const FpGrade& grade, int title);
+
+// The access texts of a title's kind: the `informa_l` lines with code "13",
+// "22" (arts) or "23" (sports), from their third character.
+std::vector<std::string> requirementTexts(const DataStore& store, TitleKind kind);
+// The jobs: detail lines 1..5.
+std::vector<std::string> jobLines(const DataStore& store, const FpGrade& grade, int title);
+// Duration and modules: detail lines 6..25, with an empty row before line 7
+// when line 7 is not blank.
+std::vector<std::string> studyLines(const DataStore& store, const FpGrade& grade, int title);
+
+} // namespace fp_catalogue
