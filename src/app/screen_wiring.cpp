@@ -9,6 +9,7 @@
 #include "questionnaires/eso_questionnaire.h"
 #include "university/degree_screen.h"
 #include "university/star_map_window.h"
+#include "vocational/intermediate_screen.h"
 
 namespace {
 
@@ -79,6 +80,13 @@ void wireScreens(const Screens& screens, DataStore& store)
         menuExits.doors[9] = [eso, menu] {
             takePlaceOf(eso, menu);
             eso->openAsQuestionnaire();
+        };
+    }
+    if (TForm3* intermediate = screens.Form3) {
+        intermediate->setExits(sectionExits(intermediate, screens, store));
+        menuExits.doors[5] = [intermediate, menu] {
+            takePlaceOf(intermediate, menu);
+            intermediate->open();
         };
     }
     menu->setExits(std::move(menuExits));

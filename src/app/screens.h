@@ -2,6 +2,7 @@
 
 class TForm1;
 class TForm2;
+class TForm3;
 class TForm4;
 class TForm7;
 class Tform0;
@@ -12,6 +13,7 @@ struct Screens {
     Tform0* form0 = nullptr;
     TForm1* Form1 = nullptr;
     TForm2* Form2 = nullptr;
+    TForm3* Form3 = nullptr;
     TForm4* Form4 = nullptr;
     TForm7* Form7 = nullptr;
 };

@@ -22,6 +22,9 @@ inline const Tables kDegreeBrowserTables = {
     "asignafp",  "asignaot", "activida", "familias",  "profesio", "comunida", "lugar",   "comuint",
     "lu1",       "lu2",      "lu3",      "lu4",       "datgrub",  "datcarn",  "datcarnue", "datgrados",
     "datfps",    "datluggs", "dobles"};
+// What the higher-grade and basic FP functions below load.
+inline const Tables kHigherFpTables = {"comarcas", "comarcasm"};
+inline const Tables kBasicFpTables = {"datlugbas", "fpba", "asignaba", "lu2Basic"};
 // Everything the two ESO-questionnaire functions below load.
 inline const Tables kEsoQuestionnaireTables = {"cuestion", "cuesgm", "itinerar", "fp2", "asignagm", "datluggm", "datfpm"};
 

@@ -145,6 +145,15 @@ void PlacesPath::showCommunityMap()
     catalonia_ = madrid_ = false;
 }
 
+void PlacesPath::reset()
+{
+    places_ = {};
+    comarca_ = zone_ = place_ = chosenTown_ = 0;
+    rebuildTowns_ = false;
+    towns_.clear();
+    showCommunityMap();
+}
+
 bool PlacesPath::back()
 {
     if (placeLevel_ == 1 && (places_.count() > 1 || !grade_.listsSinglePlace)) {

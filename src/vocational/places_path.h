@@ -30,6 +30,9 @@ public:
     bool placeChosen() const { return placeLevel_ == 1 || view_ == View::CentreList; }
     int community() const { return places_.community; }
 
+    // Back to the community map, all grades off.
+    void reset();
+
     void communityClicked(int community);
     // A row of the place or town list (1-based; 0: none).
     void rowChosen(int position);

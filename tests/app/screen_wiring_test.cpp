@@ -14,6 +14,7 @@
 #include "support/scripted_dialogs.h"
 #include "university/degree_screen.h"
 #include "university/star_map_window.h"
+#include "vocational/intermediate_screen.h"
 
 #include <QDir>
 #include <QLabel>
@@ -39,7 +40,8 @@ TEST(ScreenTable, ScreensAreCreatedInTheirGroupsWithTheirSplashProgress)
     for (const ScreenEntry& entry : programScreens(screens))
         created.emplace_back(entry.name, entry.group, entry.progress);
     EXPECT_EQ(created, (std::vector<std::tuple<std::string, int, int>>{
-                           {"Tform0", 0, 0}, {"TForm7", 1, 10}, {"TForm1", 2, 20}, {"TForm2", 3, 0}, {"TForm4", 4, 60}}));
+                           {"Tform0", 0, 0}, {"TForm7", 1, 10}, {"TForm1", 2, 20}, {"TForm2", 3, 0}, {"TForm3", 4, 50},
+                           {"TForm4", 4, 60}}));
 }
 
 TEST(ScreenTable, AScreenCreatedBeforeTheLoaderOfItsTablesIsReported)
@@ -77,7 +79,7 @@ protected:
     void TearDown() override
     {
         for (QWidget* screen : std::initializer_list<QWidget*>{screens.form0, screens.Form1, screens.Form2,
-                                                                screens.Form4, screens.Form7})
+                                                                screens.Form3, screens.Form4, screens.Form7})
             delete screen;
         QDir::setCurrent(QDir::tempPath());
     }
@@ -102,7 +104,7 @@ TEST_F(WiredProgram, TheMenuOpensOnlyTheSectionsThatExist)
 {
     Tform0& menu = *screens.form0;
     for (int door : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11})
-        EXPECT_EQ(menu.doorLabels[door]->isEnabled(), door == 1 || door == 4 || door == 9) << "door " << door;
+        EXPECT_EQ(menu.doorLabels[door]->isEnabled(), door == 1 || door == 4 || door == 5 || door == 9) << "door " << door;
     EXPECT_FALSE(menu.LabelDejar->isEnabled());
 }
 
@@ -121,6 +123,7 @@ TEST_F(WiredProgram, DoorsOpenTheirSectionsAndBackButtonsReturnToTheMenu)
         {menu.LabelCarreras, &degrees, degrees.BotMenuGrados, degrees.BotMenuRetro},
         {menu.LabelCuesE, &eso, eso.botCuestio, eso.BitAcabarLogse},
         {menu.LabelIti, &eso, eso.BotLOMCE, eso.BitAcabarLogse},
+        {menu.LabelFPM, screens.Form3, screens.Form3->botTit2, screens.Form3->botSalir},
     };
     for (const Case& c : cases) {
         openDoor(c.door);

@@ -1,0 +1,281 @@
+#include "vocational/fp_where_view.h"
+
+#include "data/data_store.h"
+#include "data/map_regions.h"
+#include "kit/map_picture.h"
+#include "kit/screen_kit.h"
+#include "platform/owner_drawn.h"
+#include "platform/panel_transitions.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+constexpr int kCaptionHeight = 18;
+constexpr int kZoneCaptionWidth = 250;
+constexpr int kNoCentresLine = 292;
+constexpr int kCloseLine = 13;
+constexpr int kPulseCycle = 3;
+
+MapPicture* map(QWidget* parent, const QImage& picture, QRect area)
+{
+    auto* m = new MapPicture(parent);
+    m->setGeometry(QRect(area.topLeft(), picture.isNull() ? area.size() : picture.size()));
+    m->setCanvas(picture);
+    m->hide();
+    return m;
+}
+
+} // namespace
+
+FpWhereView::FpWhereView(const DataStore& store, FpGrade grade, QWidget* screen, QRect mapArea, QRect listArea,
+                         QWidget* gridParent, QRect gridArea)
+    : QObject(screen)
+    , store_(store)
+    , grade_(grade)
+    , places_(store, std::move(grade))
+{
+    const StartupPictures& pictures = store_.pictures;
+    PanelEstrellas = new QWidget(screen);
+    PanelEstrellas->setGeometry(mapArea);
+    mapa = map(PanelEstrellas, pictures.mapa, QRect(QPoint(0, 0), mapArea.size()));
+    mapa->show();
+    PanelEstrellas->hide();
+    mapac = map(screen, pictures.mapac, mapArea);
+    mapam = map(screen, pictures.mapam, mapArea);
+
+    PanelMapa = new QLabel(screen);
+    PanelMapa->setFont(kit::arial(8, true));
+    PanelMapa->setFrameShape(QFrame::Box);
+    kit::setColours(PanelMapa, ColorCaption, Qt::black);
+    PanelMapa->setAttribute(Qt::WA_TransparentForMouseEvents);
+    PanelMapa->hide();
+
+    ListSelLugFP = new OwnerDrawnList(screen);
+    ListSelLugFP->setGeometry(listArea);
+    ListSelLugFP->setItemHeight(20);
+    ListSelLugFP->setFont(kit::arial(10));
+    ListSelLugFP->setCursor(Qt::PointingHandCursor);
+    kit::setColours(ListSelLugFP, ColorPanel, ColorTitle);
+    ListSelLugFP->hide();
+    listBarcelona = new QListWidget(screen);
+    listBarcelona->setGeometry(listArea);
+    listBarcelona->setFont(kit::arial(10));
+    kit::setColours(listBarcelona, ColorPale, ColorTitle);
+    listBarcelona->addItems(fp_places::barcelonaList(store_));
+    listBarcelona->hide();
+    BotCerrar = kit::button(screen, QRect(listArea.left(), listArea.bottom() + 6, 120, 30));
+    BotCerrar->setText(store_.uiText[kCloseLine]);
+    BotCerrar->hide();
+
+    reja = new OwnerDrawnGrid(gridParent);
+    reja->setGeometry(gridArea);
+    reja->setColumnWidths({gridArea.width() - 110, 90});
+    reja->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    reja->setRowHeight(19);
+    reja->setFont(kit::arial(10));
+    kit::setColours(reja, ColorScreen, Qt::black);
+    reja->setDrawCell([this](QPainter& painter, const QRect& rect, int row, int column, const DrawState&) {
+        const QString text = reja->cellText(row, column);
+        if (column == 0 && text.startsWith(QLatin1Char('-'))) {
+            painter.fillRect(rect, ColorTitle);
+            painter.setPen(Qt::white);
+        } else {
+            painter.fillRect(rect, reja->palette().color(QPalette::Base));
+            painter.setPen(Qt::black);
+        }
+        const bool titleRow = column == 0 && !text.startsWith(QLatin1Char('-')) && text.mid(2, 3) != QLatin1String("---") &&
+                              !text.trimmed().isEmpty();
+        painter.drawText(rect.adjusted(titleRow ? 20 : 2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                         titleRow ? QStringLiteral("\u2022 ") + text : text);
+    });
+    reja->hide();
+
+    TimerEstrellas = new QTimer(this);
+    TimerEstrellas->setInterval(200);
+    kit::nameControls({{PanelEstrellas, "PanelEstrellas"}, {mapa, "mapa"}, {mapac, "mapac"}, {mapam, "mapam"},
+                       {PanelMapa, "PanelMapa"}, {ListSelLugFP, "ListSelLugFP"}, {listBarcelona, "listBarcelona"},
+                       {BotCerrar, "BotCerrar"}, {reja, "reja"}, {TimerEstrellas, "TimerEstrellas"}});
+
+    connect(TimerEstrellas, &QTimer::timeout, this, &FpWhereView::TimerEstrellasTimer);
+    connect(mapa, &MapPicture::mouseMoved, this, [this](int x, int y) {
+        hoverCommunity_ = regionAt(store_.regionGrids, MapKind::Communities, x, y);
+        caption(mapa, fp_places::communityCaption(store_, hoverCommunity_), QPoint(x, y), MapState::kCaptionWidth);
+    });
+    connect(mapac, &MapPicture::mouseMoved, this, [this](int x, int y) {
+        hoverComarca_ = regionAt(store_.regionGrids, MapKind::Catalonia, x, y);
+        caption(mapac, fp_places::comarcaCaption(store_, hoverComarca_), QPoint(x, y), MapState::kCaptionWidth);
+    });
+    connect(mapam, &MapPicture::mouseMoved, this, [this](int x, int y) {
+        hoverZone_ = regionAt(store_.regionGrids, MapKind::Madrid, x, y);
+        caption(mapam, fp_places::zoneCaption(store_, hoverZone_), QPoint(x, y), kZoneCaptionWidth);
+    });
+    for (MapPicture* m : {mapa, mapac, mapam})
+        connect(m, &MapPicture::mouseLeft, PanelMapa, &QWidget::hide);
+    connect(mapa, &MapPicture::clicked, this, [this] { communityClicked(); });
+    connect(mapac, &MapPicture::clicked, this, [this] {
+        places_.comarcaClicked(hoverComarca_);
+        showPlaces();
+    });
+    connect(mapam, &MapPicture::clicked, this, [this] {
+        PanelMapa->hide();
+        places_.zoneClicked(hoverZone_);
+        showPlaces();
+    });
+    connect(ListSelLugFP, &QListWidget::clicked, this, [this](const QModelIndex& index) {
+        places_.rowChosen(index.row() + 1);
+        showPlaces();
+    });
+    connect(listBarcelona, &QListWidget::clicked, this, [this](const QModelIndex& index) {
+        places_.barcelonaChosen(index.row());
+        showPlaces();
+    });
+    connect(BotCerrar, &QPushButton::clicked, this, [this] {
+        listBarcelona->hide();
+        BotCerrar->hide();
+    });
+    connect(reja, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
+        if (mode_ == Mode::Places && row >= 0 && row < static_cast<int>(rowTitles_.size()) && rowTitles_[size_t(row)] > 0)
+            emit titleChosen(rowTitles_[size_t(row)]);
+    });
+}
+
+void FpWhereView::caption(MapPicture* m, const QString& text, QPoint at, int width)
+{
+    m->setCursor(text.isEmpty() ? Qt::ArrowCursor : Qt::PointingHandCursor);
+    const QPoint shown = m->mapTo(PanelMapa->parentWidget(), at + QPoint(0, 20));
+    PanelMapa->setGeometry(shown.x(), shown.y(), width, kCaptionHeight);
+    PanelMapa->setText(text);
+    PanelMapa->setVisible(!text.isEmpty());
+    PanelMapa->raise();
+}
+
+void FpWhereView::hideAll()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{PanelEstrellas, mapac, mapam, PanelMapa, ListSelLugFP,
+                                                      listBarcelona, BotCerrar, reja})
+        w->hide();
+    TimerEstrellas->stop();
+    mapa->setCanvas(store_.pictures.mapa);
+    mode_ = Mode::None;
+}
+
+void FpWhereView::startPlaces()
+{
+    hideAll();
+    mode_ = Mode::Places;
+    places_.reset();
+    shownRows_.clear();
+    reja->setRows({});
+    reja->show();
+    PanelEstrellas->show();
+}
+
+void FpWhereView::startTitle(int title)
+{
+    hideAll();
+    mode_ = Mode::Title;
+    title_ = title;
+    flags_ = fp_titles::titleCommunities(store_, grade_, title);
+    titleRows_.clear();
+    reja->setRows({});
+    PanelEstrellas->show();
+    pulse_ = 0;
+    TimerEstrellas->start();
+}
+
+void FpWhereView::communityClicked()
+{
+    const int community = hoverCommunity_;
+    if (community < 1 || community > fp_places::kCommunities)
+        return;
+    PanelMapa->hide();
+    if (mode_ == Mode::Title) {
+        titleRows_ = fp_titles::titleInCommunity(store_, grade_, title_, community);
+        if (titleRows_.empty())
+            showRows({{std::string(store_.uiText.bytes(kNoCentresLine)), {}, 0}}, 0);
+        else
+            showRows(titleRows_, 0);
+        return;
+    }
+    if (mode_ != Mode::Places)
+        return;
+    places_.communityClicked(community);
+    showPlaces();
+}
+
+void FpWhereView::showPlaces()
+{
+    using View = PlacesPath::View;
+    const View view = places_.view();
+    PanelEstrellas->setVisible(view == View::CommunityMap);
+    mapac->setVisible(view == View::ComarcaMap || view == View::BarcelonaList ||
+                      (view == View::CentreList && places_.community() == fp_places::kCatalonia));
+    mapam->setVisible(view == View::MadridMap ||
+                      (view == View::CentreList && places_.community() == fp_places::kMadrid));
+    listBarcelona->setVisible(view == View::BarcelonaList);
+    BotCerrar->setVisible(view == View::BarcelonaList);
+    const bool listed = view == View::PlaceList || view == View::TownList;
+    ListSelLugFP->setVisible(listed);
+    // The list is refilled only when its rows change, so a chosen town stays selected.
+    if (listed && places_.listRows() != shownRows_) {
+        shownRows_ = places_.listRows();
+        QStringList rows;
+        for (const std::string& row : shownRows_)
+            rows << kit::display(row);
+        ListSelLugFP->setLines(rows);
+    }
+    showRows(places_.centres().rows, places_.centres().topRow);
+    if (places_.placeChosen())
+        emit placeChosen();
+}
+
+void FpWhereView::showRows(const std::vector<fp_centres::Row>& rows, int topRow)
+{
+    QList<QStringList> cells;
+    rowTitles_.clear();
+    for (const fp_centres::Row& row : rows) {
+        cells.append({kit::display(row.text), kit::display(row.phone)});
+        rowTitles_.push_back(row.title);
+    }
+    reja->setRows(cells);
+    reja->show();
+    if (topRow > 0 && topRow < reja->rowCount())
+        reja->scrollToItem(reja->item(topRow, 0), QAbstractItemView::PositionAtTop);
+    else
+        reja->scrollToTop();
+}
+
+bool FpWhereView::back()
+{
+    if (mode_ != Mode::Places)
+        return false;
+    const bool stays = places_.back();
+    if (stays)
+        showPlaces();
+    return stays;
+}
+
+void FpWhereView::toggleAllFp()
+{
+    places_.toggleAllFp();
+    showPlaces();
+}
+
+void FpWhereView::TimerEstrellasTimer()
+{
+    pulse_ = pulse_ >= kPulseCycle ? 1 : pulse_ + 1;
+    static const QColor colours[] = {ColorYellow, ColorHeading, ColorTitle};
+    QPainter painter(&mapa->canvas());
+    painter.setPen(Qt::white);
+    painter.setBrush(colours[pulse_ - 1]);
+    for (int community = 1; community <= fp_places::kCommunities; ++community)
+        if (flags_[static_cast<size_t>(community)])
+            painter.drawEllipse(starPosition(community), pulse_, pulse_);
+    mapa->update();
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "vocational/fp_grade.h"
+#include "vocational/fp_titles.h"
+#include "vocational/places_path.h"
+
+#include <QObject>
+#include <QPoint>
+#include <QRect>
+
+class DataStore;
+class MapPicture;
+class OwnerDrawnGrid;
+class OwnerDrawnList;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTimer;
+class QWidget;
+
+// The where-to-study controls an FP browser owns: the community, comarca and
+// zone maps with their caption, the place and town list, the Barcelona list
+// and the centre grid, wired to the where-to-study engine for the browser's
+// grade. The browser places the controls and reacts to the signals.
+class FpWhereView : public QObject {
+    Q_OBJECT
+public:
+    // `mapArea`: where the maps stand; `listArea`: the place and town list;
+    // `gridArea`: the centre grid (inside `gridParent`).
+    FpWhereView(const DataStore& store, FpGrade grade, QWidget* screen, QRect mapArea, QRect listArea,
+                QWidget* gridParent, QRect gridArea);
+
+    // The places path from the community map.
+    void startPlaces();
+    // A title's stars on the community map; its community clicks list its centres.
+    void startTitle(int title);
+    // Hides every control and stops the stars.
+    void hideAll();
+    // One step back in the places path; false when it is left from the map.
+    bool back();
+    void toggleAllFp();
+
+    bool inPlaces() const { return mode_ == Mode::Places; }
+    const PlacesPath& places() const { return places_; }
+    const std::vector<fp_centres::Row>& titleRows() const { return titleRows_; }
+
+    QWidget* PanelEstrellas;
+    MapPicture* mapa;
+    MapPicture* mapac;
+    MapPicture* mapam;
+    QLabel* PanelMapa;
+    OwnerDrawnList* ListSelLugFP;
+    QListWidget* listBarcelona;
+    QPushButton* BotCerrar;
+    OwnerDrawnGrid* reja;
+    QTimer* TimerEstrellas;
+
+signals:
+    // A place (or comarca, zone) has been chosen: the print and all-FP buttons apply.
+    void placeChosen();
+    // A title row of a centre list was double-clicked.
+    void titleChosen(int title);
+
+private:
+    enum class Mode { None, Places, Title };
+    void showPlaces();
+    void showRows(const std::vector<fp_centres::Row>& rows, int topRow);
+    void caption(MapPicture* map, const QString& text, QPoint at, int width);
+    void communityClicked();
+    void TimerEstrellasTimer();
+
+    const DataStore& store_;
+    FpGrade grade_;
+    Mode mode_ = Mode::None;
+    PlacesPath places_;
+    int title_ = 0;
+    fp_titles::CommunityFlags flags_{};
+    int hoverCommunity_ = 0;
+    int hoverComarca_ = 0;
+    int hoverZone_ = 0;
+    int pulse_ = 0;
+    std::vector<int> rowTitles_;
+    std::vector<std::string> shownRows_;
+    std::vector<fp_centres::Row> titleRows_;
+};

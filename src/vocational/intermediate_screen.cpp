@@ -1,0 +1,394 @@
+#include "vocational/intermediate_screen.h"
+
+#include "data/data_store.h"
+#include "data/screen_files.h"
+#include "kit/screen_kit.h"
+#include "platform/owner_drawn.h"
+#include "platform/panel_transitions.h"
+#include "platform/print_service.h"
+#include "platform/tiled_picture.h"
+#include "vocational/centre_zones.h"
+#include "vocational/fp_catalogue.h"
+#include "vocational/fp_where_view.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+using kit::arial;
+using kit::button;
+
+// UiText lines.
+constexpr int kCaptionLine = 338;
+constexpr int kFpLine = 512;
+constexpr int kCourseLine = 175;
+constexpr int kTitlesLine = 190;
+constexpr int kPlacesLine = 276;
+constexpr int kLeaveLine = 54;
+constexpr int kRequirementsLine = 29;
+constexpr int kJobsLine = 191;
+constexpr int kStudiesLine = 30;
+constexpr int kPrintLine = 36;
+constexpr int kBackLine = 82;
+constexpr int kAllFpLine = 391;
+constexpr int kOwnGradeLine = 390;
+constexpr int kChooseGroupLine = 595;
+constexpr int kChooseFamilyLine = 578;
+constexpr int kTitlesOfLine = 307;
+constexpr int kNoTitlesLine = 292;
+constexpr int kJobsHeadingLine = 199;
+constexpr int kStudiesHeadingLine = 312;
+constexpr int kBlinks = 8;
+constexpr int kGroupListHeight = 301;
+constexpr int kFamilyListHeight = 169;
+
+} // namespace
+
+TForm3::TForm3(DataStore& store, QWidget* parent)
+    : QWidget(parent)
+    , store_(store)
+{
+    kit::setUpScreen(this, QStringLiteral("Form3"));
+    setWindowTitle(store_.uiText[kCaptionLine] + QStringLiteral("  ") + QStringLiteral("Trazela 2016/17"));
+    // The first FP screen created prepares what every FP screen shares; until
+    // the higher-grade and basic screens exist, it also loads their tables.
+    screen_files::loadHigherFpTables(store_);
+    screen_files::loadBasicFpTables(store_);
+    prepareCentreZones(store_);
+    createControls();
+    showStart();
+}
+
+void TForm3::createControls()
+{
+    const UiText& t = store_.uiText;
+    fondo = new TiledPicture(store_.pictures.suelo, this);
+    fondo->setGeometry(rect());
+
+    LabelFP1 = new QLabel(t[kFpLine], this);
+    LabelFP1->setFont(arial(28, true));
+    LabelFP1->setGeometry(24, 16, 300, 50);
+    kit::setColours(LabelFP1, Qt::transparent, ColorTitle);
+    LabelFP1->setAutoFillBackground(false);
+    LabelAno = new QLabel(t[kCourseLine] + QStringLiteral("  2016/17"), this);
+    LabelAno->setFont(arial(14, true));
+    LabelAno->setGeometry(24, 66, 300, 28);
+    kit::setColours(LabelAno, Qt::transparent, ColorLabelText);
+    LabelAno->setAutoFillBackground(false);
+
+    botTit2 = button(this, QRect(40, 150, 230, 44));
+    botLug2 = button(this, QRect(40, 210, 230, 44));
+    botSalir = button(this, QRect(40, 330, 230, 44));
+    botTit2->setText(t[kTitlesLine]);
+    botLug2->setText(t[kPlacesLine]);
+    botSalir->setText(t[kLeaveLine]);
+
+    PanelSelec = kit::panel(this, QRect(320, 60, 680, 690), ColorPanel, ColorTitle);
+    PanelCarSel = new QLabel(PanelSelec);
+    PanelCarSel->setGeometry(10, 10, 660, 26);
+    PanelCarSel->setFont(arial(11, true));
+    PanelSelTit = new QLabel(PanelSelec);
+    PanelSelTit->setGeometry(10, 40, 660, 24);
+    PanelSelTit->setFont(arial(10, true));
+    ListPreFam = new OwnerDrawnList(PanelSelec);
+    ListPreFam->setGeometry(10, 70, 660, kGroupListHeight);
+    ListPreFam->setItemHeight(33);
+    ListPreFam->setFont(arial(11));
+    ListPreFam->setCursor(Qt::PointingHandCursor);
+    Labeltitulo = new QLabel(PanelSelec);
+    Labeltitulo->setFont(arial(12, true));
+    Labeltitulo->setGeometry(10, 70 + kFamilyListHeight + 8, 660, 22);
+    ListTit = new OwnerDrawnList(PanelSelec);
+    ListTit->setGeometry(10, 70 + kFamilyListHeight + 33, 660, 330);
+    ListTit->setFont(arial(10));
+    ListTit->setCursor(Qt::PointingHandCursor);
+    listSelFP = new OwnerDrawnList(PanelSelec);
+    listSelFP->setGeometry(10, 70, 660, 560);
+    listSelFP->setFont(arial(10));
+    for (QWidget* list : std::initializer_list<QWidget*>{ListPreFam, ListTit, listSelFP})
+        kit::setColours(list, ColorScreen, Qt::black);
+
+    const int buttonsTop = 640;
+    BotRequisitos = button(PanelSelec, QRect(10, buttonsTop, 150, 36));
+    BotPuesto = button(PanelSelec, QRect(170, buttonsTop, 150, 36));
+    botAsig = button(PanelSelec, QRect(330, buttonsTop, 150, 36));
+    BotTodoFP = button(PanelSelec, QRect(330, buttonsTop, 150, 36));
+    BotImprimir = button(PanelSelec, QRect(490, buttonsTop, 80, 36));
+    BotRetrocederFP = button(PanelSelec, QRect(580, buttonsTop, 90, 36));
+    BotRequisitos->setText(t[kRequirementsLine]);
+    BotPuesto->setText(t[kJobsLine]);
+    botAsig->setText(t[kStudiesLine]);
+    BotImprimir->setText(t[kPrintLine]);
+    BotRetrocederFP->setText(t[kBackLine]);
+    BotTodoFP->setText(t[kAllFpLine]);
+
+    where = new FpWhereView(store_, grade_, this, QRect(24, 420, 281, 220), QRect(24, 150, 281, 250), PanelSelec,
+                            QRect(10, 70, 660, 560));
+    TimerParpadeo = new QTimer(this);
+    TimerParpadeo->setInterval(200);
+
+    kit::nameControls({{fondo, "fondo"}, {LabelFP1, "LabelFP1"}, {LabelAno, "LabelAno"}, {botTit2, "botTit2"},
+                       {botLug2, "botLug2"}, {botSalir, "botSalir"}, {PanelSelec, "PanelSelec"},
+                       {PanelCarSel, "PanelCarSel"}, {PanelSelTit, "PanelSelTit"}, {ListPreFam, "ListPreFam"},
+                       {ListTit, "ListTit"}, {Labeltitulo, "Labeltitulo"}, {listSelFP, "listSelFP"},
+                       {BotRequisitos, "BotRequisitos"}, {BotPuesto, "BotPuesto"}, {botAsig, "botAsig"},
+                       {BotImprimir, "BotImprimir"}, {BotRetrocederFP, "BotRetrocederFP"}, {BotTodoFP, "BotTodoFP"},
+                       {TimerParpadeo, "TimerParpadeo"}});
+
+    connect(botTit2, &QPushButton::clicked, this, &TForm3::botTit2Click);
+    connect(botLug2, &QPushButton::clicked, this, &TForm3::botLug2Click);
+    connect(botSalir, &QPushButton::clicked, this, &TForm3::botSalirClick);
+    connect(ListPreFam, &QListWidget::pressed, this, [this](const QModelIndex& i) { ListPreFamMouseDown(i.row()); });
+    connect(ListTit, &QListWidget::clicked, this, [this](const QModelIndex& i) { ListTitClick(i.row()); });
+    connect(BotRequisitos, &QPushButton::clicked, this, &TForm3::BotRequisitosClick);
+    connect(BotPuesto, &QPushButton::clicked, this, &TForm3::BotPuestoClick);
+    connect(botAsig, &QPushButton::clicked, this, &TForm3::botAsigClick);
+    connect(BotImprimir, &QPushButton::clicked, this, &TForm3::BotImprimirClick);
+    connect(BotRetrocederFP, &QPushButton::clicked, this, &TForm3::BotRetrocederFPClick);
+    connect(BotTodoFP, &QPushButton::clicked, this, &TForm3::BotTodoFPClick);
+    connect(TimerParpadeo, &QTimer::timeout, this, &TForm3::TimerParpadeoTimer);
+    connect(where, &FpWhereView::placeChosen, this, &TForm3::showPlaceButtons);
+    connect(where, &FpWhereView::titleChosen, this, [this](int title) {
+        where->hideAll();
+        placesPath_ = false;
+        titlesPath_ = true;
+        BotTodoFP->hide();
+        showTitle(title);
+    });
+}
+
+void TForm3::showStart()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{PanelSelec, ListPreFam, ListTit, Labeltitulo, listSelFP,
+                                                      BotRequisitos, BotPuesto, botAsig, BotImprimir, BotRetrocederFP,
+                                                      BotTodoFP})
+        w->hide();
+    where->hideAll();
+    TimerParpadeo->stop();
+    titlesPath_ = placesPath_ = false;
+    for (QWidget* w : std::initializer_list<QWidget*>{botTit2, botLug2, botSalir})
+        w->show();
+}
+
+void TForm3::open()
+{
+    showStart();
+    show();
+    raise();
+    activateWindow();
+}
+
+void TForm3::botTit2Click()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{botTit2, botLug2, botSalir})
+        w->hide();
+    titlesPath_ = true;
+    placesPath_ = false;
+    PanelSelec->show();
+    PanelCarSel->clear();
+    BotRetrocederFP->show();
+    showGroups();
+}
+
+void TForm3::showGroups()
+{
+    groupLevel_ = true;
+    PanelSelTit->setText(store_.uiText[kChooseGroupLine]);
+    QStringList rows;
+    for (const fp_catalogue::FamilyGroup& group : fp_catalogue::familyGroups(store_))
+        rows << kit::display(group.name);
+    ListPreFam->setLines(rows);
+    ListPreFam->resize(ListPreFam->width(), kGroupListHeight);
+    ListPreFam->show();
+    ListTit->hide();
+    Labeltitulo->hide();
+    listSelFP->hide();
+}
+
+void TForm3::ListPreFamMouseDown(int row)
+{
+    if (row < 0)
+        return;
+    if (groupLevel_) {
+        families_ = fp_catalogue::groupFamilies(store_, grade_, row + 1);
+        QStringList rows{store_.uiText[kBackLine]};
+        for (int family : families_)
+            rows << kit::display(fp_catalogue::familyName(store_, grade_, family));
+        ListPreFam->setLines(rows);
+        ListPreFam->resize(ListPreFam->width(), kFamilyListHeight);
+        groupLevel_ = false;
+        PanelSelTit->setText(store_.uiText[kChooseFamilyLine]);
+        return;
+    }
+    if (row == 0) {
+        showGroups();
+        return;
+    }
+    if (row > static_cast<int>(families_.size()))
+        return;
+    const int family = families_[static_cast<size_t>(row - 1)];
+    titles_ = fp_catalogue::familyTitles(store_, grade_, family);
+    QStringList rows;
+    for (int title : titles_)
+        rows << kit::display(text::trimRight(grade_.catalogue(store_)[title]));
+    ListTit->setLines(rows);
+    ListTit->show();
+    const QString name = kit::display(fp_catalogue::familyName(store_, grade_, family));
+    Labeltitulo->setText(name + QStringLiteral(" - ") +
+                         (titles_.empty() ? store_.uiText[kNoTitlesLine] : store_.uiText[kTitlesOfLine] + QStringLiteral("...")));
+    Labeltitulo->show();
+}
+
+void TForm3::ListTitClick(int row)
+{
+    if (row < 0 || row >= static_cast<int>(titles_.size()))
+        return;
+    showTitle(titles_[static_cast<size_t>(row)]);
+}
+
+void TForm3::showTitle(int title)
+{
+    title_ = title;
+    for (QWidget* w : std::initializer_list<QWidget*>{ListPreFam, ListTit, Labeltitulo})
+        w->hide();
+    PanelSelec->show();
+    listSelFP->clear();
+    listSelFP->show();
+    PanelSelTit->clear();
+    PanelCarSel->setText(kit::display(text::trimRight(grade_.catalogue(store_)[title])));
+    for (QWidget* w : std::initializer_list<QWidget*>{BotPuesto, BotRequisitos, botAsig, BotRetrocederFP})
+        w->show();
+    BotImprimir->hide();
+    where->startTitle(title);
+    blink_ = 0;
+    TimerParpadeo->start();
+}
+
+void TForm3::TimerParpadeoTimer()
+{
+    ++blink_;
+    const QString name = kit::display(text::trimRight(grade_.catalogue(store_)[title_]));
+    PanelCarSel->setText(blink_ % 2 == 1 ? name : QString());
+    if (blink_ > kBlinks) {
+        TimerParpadeo->stop();
+        blink_ = 0;
+        PanelCarSel->setText(name);
+    }
+}
+
+void TForm3::showDetails(int headingLine, const std::vector<std::string>& rows)
+{
+    where->reja->hide();
+    PanelSelTit->setText(headingLine > 0 ? store_.uiText[headingLine] : QString());
+    QStringList lines;
+    for (const std::string& row : rows)
+        lines << kit::display(row);
+    ShowWithCircle(listSelFP, 0);
+    listSelFP->setLines(lines);
+    ShowWithCircle(listSelFP, 1);
+}
+
+void TForm3::BotRequisitosClick()
+{
+    showDetails(0, fp_catalogue::requirementTexts(store_, fp_catalogue::titleKind(store_, grade_, title_)));
+}
+
+void TForm3::BotPuestoClick()
+{
+    showDetails(kJobsHeadingLine, fp_catalogue::jobLines(store_, grade_, title_));
+}
+
+void TForm3::botAsigClick()
+{
+    showDetails(kStudiesHeadingLine, fp_catalogue::studyLines(store_, grade_, title_));
+}
+
+void TForm3::botLug2Click()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{botTit2, botLug2, botSalir, ListPreFam, ListTit, Labeltitulo,
+                                                      listSelFP})
+        w->hide();
+    placesPath_ = true;
+    titlesPath_ = false;
+    PanelSelec->show();
+    PanelCarSel->clear();
+    PanelSelTit->setText(store_.uiText[kTitlesLine] + QStringLiteral(" - ") + store_.uiText[kOwnGradeLine]);
+    BotRetrocederFP->show();
+    where->startPlaces();
+}
+
+void TForm3::showPlaceButtons()
+{
+    PanelCarSel->setText(kit::display(where->places().placeName()));
+    PanelSelTit->setText(store_.uiText[where->places().allFp() ? kAllFpLine : kOwnGradeLine]);
+    BotTodoFP->setText(store_.uiText[where->places().allFp() ? kOwnGradeLine : kAllFpLine]);
+    BotImprimir->show();
+    BotTodoFP->show();
+}
+
+void TForm3::BotTodoFPClick()
+{
+    where->toggleAllFp();
+}
+
+void TForm3::BotImprimirClick()
+{
+    if (!placesPath_ || where->places().centres().rows.empty())
+        return;
+    const fp_centres::PlacePrint print =
+        fp_centres::placePrint(store_, grade_, where->places().placeName(), where->places().centres());
+    const Report report = store_.report(store_.reportBuffer);
+    report.boldLines.clear();
+    report.buffer.set(0, print.heading);
+    const int count = std::min(static_cast<int>(print.lines.size()), report::kLastLine);
+    for (int line = 1; line <= count; ++line)
+        report.buffer.set(line, print.lines[static_cast<size_t>(line - 1)]);
+    for (int line : print.boldLines)
+        report.boldLines.add(line);
+    if (printService().choosePrinter())
+        printThreeColumnReport(report, count, ReportFont::Fixed);
+}
+
+void TForm3::BotRetrocederFPClick()
+{
+    if (placesPath_) {
+        if (!where->back())
+            showStart();
+        else if (!where->places().placeChosen()) {
+            BotImprimir->hide();
+            BotTodoFP->hide();
+            PanelCarSel->clear();
+        }
+        return;
+    }
+    if (!where->PanelEstrellas->isHidden()) {
+        where->hideAll();
+        TimerParpadeo->stop();
+        for (QWidget* w : std::initializer_list<QWidget*>{listSelFP, BotRequisitos, BotPuesto, botAsig, BotImprimir})
+            w->hide();
+        PanelCarSel->clear();
+        PanelSelTit->setText(store_.uiText[kChooseFamilyLine]);
+        ListPreFam->show();
+        ListTit->show();
+        Labeltitulo->show();
+        groupLevel_ = false;
+        return;
+    }
+    showStart();
+}
+
+void TForm3::botSalirClick()
+{
+    showStart();
+    goBack(exits_, store_.run);
+    hide();
+}
+
+void TForm3::closeEvent(QCloseEvent* event)
+{
+    closeSection(*event, store_.run, exits_);
+}

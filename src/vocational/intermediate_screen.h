@@ -1,0 +1,89 @@
+#pragma once
+
+#include "kit/screen_exits.h"
+#include "vocational/fp_grade.h"
+
+#include <QWidget>
+#include <vector>
+
+class DataStore;
+class FpWhereView;
+class OwnerDrawnList;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QTimer;
+class TiledPicture;
+
+// The intermediate grade of vocational training: by titles (nine groups of
+// families, a family's titles, a title's requirements, jobs and modules and
+// where it is taught) or by places (community, place, town, centres).
+class TForm3 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm3(DataStore& store, QWidget* parent = nullptr);
+
+    // Where the screen's ways out lead; set by the program's wiring.
+    void setExits(ScreenExits exits) { exits_ = std::move(exits); }
+    // Shows the screen at its three start buttons.
+    void open();
+
+    int currentTitle() const { return title_; }
+
+    TiledPicture* fondo;
+    QLabel* LabelFP1;
+    QLabel* LabelAno;
+    QPushButton* botTit2;
+    QPushButton* botLug2;
+    QPushButton* botSalir;
+    QFrame* PanelSelec;
+    QLabel* PanelCarSel;
+    QLabel* PanelSelTit;
+    OwnerDrawnList* ListPreFam;
+    OwnerDrawnList* ListTit;
+    QLabel* Labeltitulo;
+    OwnerDrawnList* listSelFP;
+    QPushButton* BotRequisitos;
+    QPushButton* BotPuesto;
+    QPushButton* botAsig;
+    QPushButton* BotImprimir;
+    QPushButton* BotRetrocederFP;
+    QPushButton* BotTodoFP;
+    QTimer* TimerParpadeo;
+    FpWhereView* where;
+
+    void botTit2Click();
+    void botLug2Click();
+    void botSalirClick();
+    void ListPreFamMouseDown(int row);
+    void ListTitClick(int row);
+    void BotRequisitosClick();
+    void BotPuestoClick();
+    void botAsigClick();
+    void BotImprimirClick();
+    void BotRetrocederFPClick();
+    void BotTodoFPClick();
+    void TimerParpadeoTimer();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createControls();
+    void showStart();
+    void showGroups();
+    void showTitle(int title);
+    void showDetails(int headingLine, const std::vector<std::string>& rows);
+    void showPlaceButtons();
+
+    DataStore& store_;
+    const FpGrade grade_ = intermediateGrade();
+    ScreenExits exits_;
+    bool titlesPath_ = false;
+    bool placesPath_ = false;
+    bool groupLevel_ = true;
+    std::vector<int> families_; // behind the rows of the family list, from row 1
+    std::vector<int> titles_;   // behind the rows of the title list
+    int title_ = 0;
+    int blink_ = 0;
+};

@@ -1,0 +1,148 @@
+#include "vocational/intermediate_screen.h"
+
+#include "data/data_store.h"
+#include "data/map_regions.h"
+#include "data/screen_files.h"
+#include "data/settings.h"
+#include "kit/map_picture.h"
+#include "platform/owner_drawn.h"
+#include "support/recording_messages.h"
+#include "support/ui_steps.h"
+#include "vocational/fp_catalogue.h"
+#include "vocational/fp_where_view.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+
+namespace {
+
+bool shown(const QWidget* widget)
+{
+    return !widget->isHidden();
+}
+
+// The screen over the edition compiled in the build folder, after the screens
+// created before it have loaded their tables.
+class IntermediateScreen : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const SettingsStore settings(config.filePath(QStringLiteral("trazela16_17.ini")));
+        store->initialise({{}, QStringLiteral(TRAZELA_BUILD_FOLDER), QStringLiteral(TRAZELA_BUILD_FOLDER), &settings});
+        screen_files::loadDegreeBrowserLanguageTables(*store);
+        screen_files::loadDegreeBrowserDataFiles(*store);
+        screen_files::loadEsoQuestionnaireTables(*store);
+        screen_files::loadEsoQuestionnaireRecords(*store);
+        form = std::make_unique<TForm3>(*store);
+        ASSERT_FALSE(store->run.startupAborted) << messages.shown.join('|').toStdString();
+        ScreenExits exits;
+        exits.showMainMenu = [this] { ++wentBack; };
+        form->setExits(exits);
+        form->open();
+    }
+    void TearDown() override { QDir::setCurrent(QDir::tempPath()); }
+
+    std::optional<QPoint> pointOf(int community) const
+    {
+        for (int y = 1; y <= 196; ++y)
+            for (int x = 1; x <= 281; ++x)
+                if (regionAt(store->regionGrids, MapKind::Communities, x, y) == community)
+                    return QPoint(x, y);
+        return std::nullopt;
+    }
+
+    int rowStarting(const QListWidget* list, const QString& start) const
+    {
+        for (int row = 0; row < list->count(); ++row)
+            if (list->item(row)->text().startsWith(start))
+                return row;
+        return -1;
+    }
+
+    RecordingMessages messages;
+    QTemporaryDir config;
+    std::unique_ptr<DataStore> store = std::make_unique<DataStore>();
+    std::unique_ptr<TForm3> form;
+    int wentBack = 0;
+};
+
+} // namespace
+
+TEST_F(IntermediateScreen, TheTitlesPathAnswersRealInput)
+{
+    using namespace ui_steps;
+    const FpGrade grade = intermediateGrade();
+    int title = 0;
+    run(*form, {
+        {"botTit2", click(), [&] { return shown(form->ListPreFam) && form->ListPreFam->count() == 9; }, "the nine groups"},
+        {"ListPreFam", clickRow(0),
+         [&] {
+             return form->ListPreFam->count() ==
+                        1 + static_cast<int>(fp_catalogue::groupFamilies(*store, grade, 1).size()) &&
+                    form->ListPreFam->item(0)->text() == store->uiText[82];
+         },
+         "group 1: back, its families and the sports teachings"},
+        {"ListPreFam", clickRow(1), [&] { return shown(form->ListTit) && form->ListTit->count() > 0 && shown(form->Labeltitulo); },
+         "the family's titles"},
+        {"ListTit", clickRow(0),
+         [&] {
+             title = form->currentTitle();
+             return title > 0 && shown(form->BotRequisitos) && shown(form->where->PanelEstrellas) &&
+                    form->where->TimerEstrellas->isActive();
+         },
+         "a title: its buttons and its stars on the map"},
+        {"BotRequisitos", click(),
+         [&] {
+             return form->listSelFP->count() ==
+                    static_cast<int>(fp_catalogue::requirementTexts(*store, fp_catalogue::titleKind(*store, grade, title)).size());
+         },
+         "the requirements of its kind"},
+        {"botAsig", click(),
+         [&] { return form->listSelFP->count() == static_cast<int>(fp_catalogue::studyLines(*store, grade, title).size()); },
+         "duration and modules"},
+        {"BotRetrocederFP", click(), [&] { return shown(form->ListTit) && !shown(form->where->PanelEstrellas); },
+         "back to the family's titles"},
+        {"BotRetrocederFP", click(), [&] { return shown(form->botTit2) && !shown(form->PanelSelec); }, "back to the start"},
+        {"botSalir", click(), [&] { return !form->isVisible() && wentBack == 1; }, "the screen leaves"},
+    });
+}
+
+TEST_F(IntermediateScreen, ThePlacesPathListsMalagasCentresAndTheirTitles)
+{
+    using namespace ui_steps;
+    const QPoint andalusia = pointOf(1).value_or(QPoint());
+    int malaga = -1;
+    run(*form, {
+        {"botLug2", click(), [&] { return shown(form->where->PanelEstrellas) && shown(form->where->reja); }, "the map"},
+        {"mapa", hover(andalusia), [&] { return shown(form->where->PanelMapa); }, "the community is named"},
+        {"mapa", clickAt(andalusia),
+         [&] {
+             malaga = rowStarting(form->where->ListSelLugFP, QString::fromUtf8("Málaga"));
+             return shown(form->where->ListSelLugFP) && malaga >= 0;
+         },
+         "its places"},
+    });
+    run(*form, {
+        {"ListSelLugFP", clickRow(malaga), [&] { return form->where->ListSelLugFP->count() > 1; }, "Málaga's towns"},
+        {"ListSelLugFP", clickRow(0),
+         [&] {
+             const OwnerDrawnGrid* grid = form->where->reja;
+             return grid->rowCount() > 0 && grid->cellText(0, 0).startsWith(QLatin1Char('-')) && shown(form->BotTodoFP) &&
+                    shown(form->BotImprimir);
+         },
+         "the centres with their titles"},
+        {"BotTodoFP", click(), [&] { return form->where->reja->rowCount() == 0 && form->where->places().allFp(); },
+         "every grade: the towns again, the grid empty"},
+        {"BotRetrocederFP", click(), [&] { return form->where->places().view() == PlacesPath::View::PlaceList; },
+         "back to the places"},
+        {"BotRetrocederFP", click(), [&] { return shown(form->where->PanelEstrellas); }, "back to the map"},
+        {"BotRetrocederFP", click(), [&] { return shown(form->botLug2); }, "back to the start"},
+    });
+}
