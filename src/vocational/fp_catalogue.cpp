@@ -88,6 +88,14 @@ std::string familyName(const DataStore& store, const FpGrade& grade, int family)
     return std::string(text::trimRight(grade.familyNames(store)[family]));
 }
 
+std::string shownFamilyName(const DataStore& store, const FpGrade& grade, int family)
+{
+    std::string name = familyName(store, grade, family);
+    if (!name.empty() && (name.front() == '|' || name.front() == '!'))
+        name.erase(0, 1);
+    return name;
+}
+
 std::vector<int> familyTitles(const DataStore& store, const FpGrade& grade, int family)
 {
     std::vector<int> titles;

@@ -26,8 +26,10 @@ std::vector<FamilyGroup> familyGroups(const DataStore& store);
 // family up to the one before the last).
 std::vector<int> groupFamilies(const DataStore& store, const FpGrade& grade, int group);
 
-// A family's name and its titles' line numbers.
+// A family's name (with its "|" or "!" mark) and its titles' line numbers.
 std::string familyName(const DataStore& store, const FpGrade& grade, int family);
+// The name as the pupil reads it, without the mark.
+std::string shownFamilyName(const DataStore& store, const FpGrade& grade, int family);
 std::vector<int> familyTitles(const DataStore& store, const FpGrade& grade, int family);
 
 enum class TitleKind { Ordinary, Arts, Sports };

@@ -217,7 +217,7 @@ void TForm3::ListPreFamMouseDown(int row)
         families_ = fp_catalogue::groupFamilies(store_, grade_, row + 1);
         QStringList rows{store_.uiText[kBackLine]};
         for (int family : families_)
-            rows << kit::display(fp_catalogue::familyName(store_, grade_, family));
+            rows << kit::display(fp_catalogue::shownFamilyName(store_, grade_, family));
         ListPreFam->setLines(rows);
         ListPreFam->resize(ListPreFam->width(), kFamilyListHeight);
         groupLevel_ = false;
@@ -237,7 +237,7 @@ void TForm3::ListPreFamMouseDown(int row)
         rows << kit::display(text::trimRight(grade_.catalogue(store_)[title]));
     ListTit->setLines(rows);
     ListTit->show();
-    const QString name = kit::display(fp_catalogue::familyName(store_, grade_, family));
+    const QString name = kit::display(fp_catalogue::shownFamilyName(store_, grade_, family));
     Labeltitulo->setText(name + QStringLiteral(" - ") +
                          (titles_.empty() ? store_.uiText[kNoTitlesLine] : store_.uiText[kTitlesOfLine] + QStringLiteral("...")));
     Labeltitulo->show();

@@ -89,6 +89,8 @@ TEST_F(IntermediateScreen, TheTitlesPathAnswersRealInput)
                     form->ListPreFam->item(0)->text() == store->uiText[82];
          },
          "group 1: back, its families and the sports teachings"},
+        {"ListPreFam", hover(), [&] { return !form->ListPreFam->item(form->ListPreFam->count() - 1)->text().startsWith('!'); },
+         "family names without their marks"},
         {"ListPreFam", clickRow(1), [&] { return shown(form->ListTit) && form->ListTit->count() > 0 && shown(form->Labeltitulo); },
          "the family's titles"},
         {"ListTit", clickRow(0),
