@@ -1,6 +1,9 @@
 #include "vocational/fp_catalogue.h"
 
 #include "data/data_store.h"
+#include "platform/cp1252.h"
+#include "vocational/fp_places.h"
+#include "vocational/fp_titles.h"
 
 #include <algorithm>
 
@@ -146,6 +149,57 @@ std::vector<std::string> studyLines(const DataStore& store, const FpGrade& grade
     for (int line = kDurationLine + 1; line <= kLastDetailLine; ++line)
         lines.push_back(detail(store, grade, title, line));
     return lines;
+}
+
+} // namespace fp_catalogue
+
+namespace fp_catalogue {
+
+std::vector<int> allCommunities()
+{
+    std::vector<int> communities;
+    for (int community = 1; community <= fp_places::kCommunities; ++community)
+        communities.push_back(community);
+    return communities;
+}
+
+TitlePrint titlePrint(const DataStore& store, const FpGrade& grade, int title, const std::vector<int>& communities)
+{
+    constexpr int kGradeLine = 113;
+    constexpr int kRequirementsLine = 29;
+    constexpr int kJobsLine = 199;
+    constexpr int kStudiesLine = 312;
+    constexpr int kWhereLine = 317;
+    constexpr int kDroppedBlankLines = 11;
+    const UiText& t = store.uiText;
+    TitlePrint print;
+    print.heading = std::string(text::trimRight(grade.catalogue(store)[title])) + " (" +
+                    std::string(t.bytes(kGradeLine)) + ")";
+    auto section = [&](int headingLine, const std::vector<std::string>& rows, bool spaced) {
+        if (spaced)
+            print.lines.emplace_back();
+        print.lines.push_back("** " + std::string(t.bytes(headingLine)) + " **");
+        print.boldLines.push_back(static_cast<int>(print.lines.size()));
+        print.lines.insert(print.lines.end(), rows.begin(), rows.end());
+    };
+    section(kRequirementsLine, requirementTexts(store, titleKind(store, grade, title)), false);
+    section(kJobsLine, jobLines(store, grade, title), true);
+    std::vector<std::string> studies;
+    for (int line = 6; line <= 25; ++line)
+        studies.emplace_back(text::trimRight(grade.details(store).line(title, line)));
+    section(kStudiesLine, studies, true);
+    for (int k = 0; k < kDroppedBlankLines && !print.lines.empty() && text::isBlank(print.lines.back()); ++k)
+        print.lines.pop_back();
+    print.lines.push_back(std::string(34, '_'));
+    print.lines.emplace_back();
+    print.lines.push_back("-" + cp1252::encode(cp1252::decode(t.bytes(kWhereLine)).toUpper()));
+    print.lines.emplace_back();
+    for (const std::string& line : fp_titles::titlePrintSections(store, grade, title, communities)) {
+        print.lines.push_back(line);
+        if (line.rfind("***", 0) == 0)
+            print.boldLines.push_back(static_cast<int>(print.lines.size()));
+    }
+    return print;
 }
 
 } // namespace fp_catalogue

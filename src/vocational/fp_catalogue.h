@@ -45,3 +45,21 @@ std::vector<std::string> jobLines(const DataStore& store, const FpGrade& grade, 
 std::vector<std::string> studyLines(const DataStore& store, const FpGrade& grade, int title);
 
 } // namespace fp_catalogue
+
+namespace fp_catalogue {
+
+// The printout of a title: its heading, the requirements, jobs and studies
+// under bold headings (at most 11 trailing blank study lines dropped), a rule,
+// the where-to-study heading and the community sections of the given
+// communities. Bold lines: the three headings, then the community headings.
+struct TitlePrint {
+    std::string heading;
+    std::vector<std::string> lines; // report lines 1..n
+    std::vector<int> boldLines;
+};
+TitlePrint titlePrint(const DataStore& store, const FpGrade& grade, int title, const std::vector<int>& communities);
+
+// Every community, 1..19, in map order.
+std::vector<int> allCommunities();
+
+} // namespace fp_catalogue

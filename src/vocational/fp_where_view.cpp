@@ -189,12 +189,25 @@ void FpWhereView::startTitle(int title)
     TimerEstrellas->start();
 }
 
+void FpWhereView::chooseCommunities()
+{
+    TimerEstrellas->stop();
+    mapa->setCanvas(store_.pictures.mapa);
+    reja->hide();
+    PanelEstrellas->show();
+    mode_ = Mode::Choose;
+}
+
 void FpWhereView::communityClicked()
 {
     const int community = hoverCommunity_;
     if (community < 1 || community > fp_places::kCommunities)
         return;
     PanelMapa->hide();
+    if (mode_ == Mode::Choose) {
+        emit communityPicked(community);
+        return;
+    }
     if (mode_ == Mode::Title) {
         titleRows_ = fp_titles::titleInCommunity(store_, grade_, title_, community);
         if (titleRows_.empty())

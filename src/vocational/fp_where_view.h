@@ -34,6 +34,9 @@ public:
     void startPlaces();
     // A title's stars on the community map; its community clicks list its centres.
     void startTitle(int title);
+    // The community map for choosing the communities of a printout: each
+    // click reports its community.
+    void chooseCommunities();
     // Hides every control and stops the stars.
     void hideAll();
     // One step back in the places path; false when it is left from the map.
@@ -60,9 +63,11 @@ signals:
     void placeChosen();
     // A title row of a centre list was double-clicked.
     void titleChosen(int title);
+    // A community clicked while choosing communities.
+    void communityPicked(int community);
 
 private:
-    enum class Mode { None, Places, Title };
+    enum class Mode { None, Places, Title, Choose };
     void showPlaces();
     void showRows(const std::vector<fp_centres::Row>& rows, int topRow);
     void caption(MapPicture* map, const QString& text, QPoint at, int width);

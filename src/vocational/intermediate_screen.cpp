@@ -9,11 +9,14 @@
 #include "platform/tiled_picture.h"
 #include "vocational/centre_zones.h"
 #include "vocational/fp_catalogue.h"
+#include "vocational/fp_places.h"
+#include "vocational/fp_titles.h"
 #include "vocational/fp_where_view.h"
 
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
 
@@ -126,6 +129,18 @@ void TForm3::createControls()
     BotRetrocederFP->setText(t[kBackLine]);
     BotTodoFP->setText(t[kAllFpLine]);
 
+    PanelImp = kit::panel(this, QRect(24, 120, 281, 290), ColorPale, ColorTitle);
+    LabelSelCom1 = new QLabel(t[558] + QLatin1Char(' ') + t[559], PanelImp);
+    LabelSelCom1->setGeometry(8, 6, 265, 22);
+    LabelSelCom2 = new QLabel(t[560] + QLatin1Char(' ') + t[561], PanelImp);
+    LabelSelCom2->setGeometry(8, 28, 265, 22);
+    ListImp = new QListWidget(PanelImp);
+    ListImp->setGeometry(8, 54, 265, 184);
+    ListImp->setCursor(Qt::PointingHandCursor);
+    BotAceptar = button(PanelImp, QRect(8, 246, 120, 34));
+    BotAceptar->setText(t[19]);
+    PanelImp->hide();
+
     where = new FpWhereView(store_, grade_, this, QRect(24, 420, 281, 220), QRect(24, 150, 281, 250), PanelSelec,
                             QRect(10, 70, 660, 560));
     TimerParpadeo = new QTimer(this);
@@ -137,7 +152,8 @@ void TForm3::createControls()
                        {ListTit, "ListTit"}, {Labeltitulo, "Labeltitulo"}, {listSelFP, "listSelFP"},
                        {BotRequisitos, "BotRequisitos"}, {BotPuesto, "BotPuesto"}, {botAsig, "botAsig"},
                        {BotImprimir, "BotImprimir"}, {BotRetrocederFP, "BotRetrocederFP"}, {BotTodoFP, "BotTodoFP"},
-                       {TimerParpadeo, "TimerParpadeo"}});
+                       {PanelImp, "PanelImp"}, {LabelSelCom1, "LabelSelCom1"}, {LabelSelCom2, "LabelSelCom2"},
+                       {ListImp, "ListImp"}, {BotAceptar, "BotAceptar"}, {TimerParpadeo, "TimerParpadeo"}});
 
     connect(botTit2, &QPushButton::clicked, this, &TForm3::botTit2Click);
     connect(botLug2, &QPushButton::clicked, this, &TForm3::botLug2Click);
@@ -151,6 +167,14 @@ void TForm3::createControls()
     connect(BotRetrocederFP, &QPushButton::clicked, this, &TForm3::BotRetrocederFPClick);
     connect(BotTodoFP, &QPushButton::clicked, this, &TForm3::BotTodoFPClick);
     connect(TimerParpadeo, &QTimer::timeout, this, &TForm3::TimerParpadeoTimer);
+    connect(BotAceptar, &QPushButton::clicked, this, &TForm3::BotAceptarClick);
+    connect(ListImp, &QListWidget::clicked, this, [this](const QModelIndex& i) { ListImpClick(i.row()); });
+    connect(where, &FpWhereView::communityPicked, this, [this](int community) {
+        if (std::find(chosenCommunities_.begin(), chosenCommunities_.end(), community) != chosenCommunities_.end())
+            return;
+        chosenCommunities_.push_back(community);
+        ListImp->addItem(kit::display(fp_places::communityName(store_, community, 55)));
+    });
     connect(where, &FpWhereView::placeChosen, this, &TForm3::showPlaceButtons);
     connect(where, &FpWhereView::titleChosen, this, [this](int title) {
         where->hideAll();
@@ -165,7 +189,7 @@ void TForm3::showStart()
 {
     for (QWidget* w : std::initializer_list<QWidget*>{PanelSelec, ListPreFam, ListTit, Labeltitulo, listSelFP,
                                                       BotRequisitos, BotPuesto, botAsig, BotImprimir, BotRetrocederFP,
-                                                      BotTodoFP})
+                                                      BotTodoFP, PanelImp})
         w->hide();
     where->hideAll();
     TimerParpadeo->stop();
@@ -257,12 +281,12 @@ void TForm3::showTitle(int title)
         w->hide();
     PanelSelec->show();
     listSelFP->clear();
+    listSelFP->setFont(kit::arial(10));
     listSelFP->show();
     PanelSelTit->clear();
     PanelCarSel->setText(kit::display(text::trimRight(grade_.catalogue(store_)[title])));
-    for (QWidget* w : std::initializer_list<QWidget*>{BotPuesto, BotRequisitos, botAsig, BotRetrocederFP})
+    for (QWidget* w : std::initializer_list<QWidget*>{BotPuesto, BotRequisitos, botAsig, BotImprimir, BotRetrocederFP})
         w->show();
-    BotImprimir->hide();
     where->startTitle(title);
     blink_ = 0;
     TimerParpadeo->start();
@@ -283,6 +307,7 @@ void TForm3::TimerParpadeoTimer()
 void TForm3::showDetails(int headingLine, const std::vector<std::string>& rows)
 {
     where->reja->hide();
+    listSelFP->setFont(kit::arial(10));
     PanelSelTit->setText(headingLine > 0 ? store_.uiText[headingLine] : QString());
     QStringList lines;
     for (const std::string& row : rows)
@@ -335,8 +360,62 @@ void TForm3::BotTodoFPClick()
     where->toggleAllFp();
 }
 
+void TForm3::printTitle(const std::vector<int>& communities, bool chosen)
+{
+    const fp_catalogue::TitlePrint print = fp_catalogue::titlePrint(store_, grade_, title_, communities);
+    if (!chosen && fp_titles::asksForCommunities(static_cast<int>(print.lines.size()), true)) {
+        // Too long for every community: the pupil chooses which to print.
+        chosenCommunities_.clear();
+        ListImp->clear();
+        PanelImp->show();
+        PanelImp->raise();
+        where->chooseCommunities();
+        return;
+    }
+    QStringList preview;
+    for (const std::string& line : print.lines)
+        preview << kit::display(line);
+    where->reja->hide();
+    listSelFP->setFont(kit::courier(9));
+    listSelFP->setLines(preview);
+    listSelFP->show();
+
+    const Report report = store_.report(store_.reportBuffer);
+    report.boldLines.clear();
+    report.buffer.set(0, print.heading);
+    const int count = std::min(static_cast<int>(print.lines.size()), report::kLastLine);
+    for (int line = 1; line <= count; ++line)
+        report.buffer.set(line, print.lines[static_cast<size_t>(line - 1)]);
+    for (int line : print.boldLines)
+        report.boldLines.add(line);
+    if (printService().choosePrinter())
+        printThreeColumnReport(report, count, ReportFont::Fixed);
+    else
+        report.boldLines.clear();
+}
+
+void TForm3::BotAceptarClick()
+{
+    PanelImp->hide();
+    ListImp->clear();
+    where->startTitle(title_);
+    printTitle(chosenCommunities_, true);
+}
+
+void TForm3::ListImpClick(int row)
+{
+    if (row < 0 || row >= static_cast<int>(chosenCommunities_.size()))
+        return;
+    chosenCommunities_.erase(chosenCommunities_.begin() + row);
+    delete ListImp->takeItem(row);
+}
+
 void TForm3::BotImprimirClick()
 {
+    if (titlesPath_) {
+        printTitle(fp_catalogue::allCommunities(), false);
+        return;
+    }
     if (!placesPath_ || where->places().centres().rows.empty())
         return;
     const fp_centres::PlacePrint print =
@@ -366,6 +445,7 @@ void TForm3::BotRetrocederFPClick()
         return;
     }
     if (!where->PanelEstrellas->isHidden()) {
+        PanelImp->hide();
         where->hideAll();
         TimerParpadeo->stop();
         for (QWidget* w : std::initializer_list<QWidget*>{listSelFP, BotRequisitos, BotPuesto, botAsig, BotImprimir})

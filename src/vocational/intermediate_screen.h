@@ -11,6 +11,7 @@ class FpWhereView;
 class OwnerDrawnList;
 class QFrame;
 class QLabel;
+class QListWidget;
 class QPushButton;
 class QTimer;
 class TiledPicture;
@@ -29,6 +30,8 @@ public:
     void open();
 
     int currentTitle() const { return title_; }
+    // Opens a title of the titles path: its heading, its buttons and its stars.
+    void showTitle(int title);
 
     TiledPicture* fondo;
     QLabel* LabelFP1;
@@ -49,6 +52,11 @@ public:
     QPushButton* BotImprimir;
     QPushButton* BotRetrocederFP;
     QPushButton* BotTodoFP;
+    QFrame* PanelImp;
+    QLabel* LabelSelCom1;
+    QLabel* LabelSelCom2;
+    QListWidget* ListImp;
+    QPushButton* BotAceptar;
     QTimer* TimerParpadeo;
     FpWhereView* where;
 
@@ -64,6 +72,8 @@ public:
     void BotRetrocederFPClick();
     void BotTodoFPClick();
     void TimerParpadeoTimer();
+    void BotAceptarClick();
+    void ListImpClick(int row);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -72,9 +82,9 @@ private:
     void createControls();
     void showStart();
     void showGroups();
-    void showTitle(int title);
     void showDetails(int headingLine, const std::vector<std::string>& rows);
     void showPlaceButtons();
+    void printTitle(const std::vector<int>& communities, bool chosen);
 
     DataStore& store_;
     const FpGrade grade_ = intermediateGrade();
@@ -86,4 +96,5 @@ private:
     std::vector<int> titles_;   // behind the rows of the title list
     int title_ = 0;
     int blink_ = 0;
+    std::vector<int> chosenCommunities_; // in click order
 };

@@ -6,6 +6,7 @@
 #include "data/settings.h"
 #include "kit/map_picture.h"
 #include "platform/owner_drawn.h"
+#include "platform/print_service.h"
 #include "support/recording_messages.h"
 #include "support/ui_steps.h"
 #include "vocational/fp_catalogue.h"
@@ -16,6 +17,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
@@ -147,4 +149,39 @@ TEST_F(IntermediateScreen, ThePlacesPathListsMalagasCentresAndTheirTitles)
         {"BotRetrocederFP", click(), [&] { return shown(form->where->PanelEstrellas); }, "back to the map"},
         {"BotRetrocederFP", click(), [&] { return shown(form->botLug2); }, "back to the start"},
     });
+}
+
+TEST_F(IntermediateScreen, ATitlePrintsItsPagesAndItsCentresOrAsksWhichCommunities)
+{
+    const FpGrade grade = intermediateGrade();
+    int shortTitle = 0;
+    int longTitle = 0;
+    for (int title = 1; title <= store->fp2.count && (!shortTitle || !longTitle); ++title) {
+        if (store->fp2[title].front() == '-')
+            continue;
+        const auto print = fp_catalogue::titlePrint(*store, grade, title, fp_catalogue::allCommunities());
+        (print.lines.size() > 150 ? longTitle : shortTitle) = title;
+    }
+    ASSERT_GT(shortTitle, 0);
+
+    RecordingPrintService printer;
+    form->botTit2Click();
+    form->showTitle(shortTitle);
+    form->BotImprimirClick();
+    ASSERT_EQ(printer.jobs.size(), 1u);
+    EXPECT_EQ(store->reportBuffer[1], "** " + std::string(store->uiText.bytes(29)) + " **");
+    EXPECT_TRUE(form->PanelImp->isHidden());
+
+    if (!longTitle)
+        GTEST_SKIP() << "no title of the edition prints more than 150 lines over every community";
+    form->showTitle(longTitle);
+    form->BotImprimirClick();
+    EXPECT_EQ(printer.jobs.size(), 1u) << "a long printout waits for the communities";
+    EXPECT_TRUE(shown(form->PanelImp));
+    for (int community : {9, 9, 4})
+        emit form->where->communityPicked(community);
+    EXPECT_EQ(form->ListImp->count(), 2) << "a community chosen twice is added once";
+    QTest::mouseClick(form->BotAceptar, Qt::LeftButton);
+    ASSERT_EQ(printer.jobs.size(), 2u);
+    EXPECT_TRUE(form->PanelImp->isHidden());
 }
