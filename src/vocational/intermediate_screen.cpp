@@ -3,6 +3,7 @@
 #include "data/data_store.h"
 #include "data/screen_files.h"
 #include "kit/screen_kit.h"
+#include "platform/image_lists.h"
 #include "platform/owner_drawn.h"
 #include "platform/panel_transitions.h"
 #include "platform/print_service.h"
@@ -83,9 +84,10 @@ void TForm3::createControls()
     kit::setColours(LabelAno, Qt::transparent, ColorLabelText);
     LabelAno->setAutoFillBackground(false);
 
-    botTit2 = button(this, QRect(40, 150, 230, 44));
-    botLug2 = button(this, QRect(40, 210, 230, 44));
-    botSalir = button(this, QRect(40, 330, 230, 44));
+    // Where the flight leaves the three start buttons.
+    botTit2 = button(this, QRect(240, 130, 230, 44));
+    botLug2 = button(this, QRect(240, 250, 230, 44));
+    botSalir = button(this, QRect(240, 370, 230, 44));
     botTit2->setText(t[kTitlesLine]);
     botLug2->setText(t[kPlacesLine]);
     botSalir->setText(t[kLeaveLine]);
@@ -145,6 +147,20 @@ void TForm3::createControls()
                             QRect(10, 70, 660, 560));
     TimerParpadeo = new QTimer(this);
     TimerParpadeo->setInterval(200);
+    heli = new QTimer(this);
+    heli->setInterval(1);
+    piloto = new QTimer(this);
+    piloto->setInterval(200);
+    pilotFrames_ = image_lists::imageList(QStringLiteral("ImageList1"));
+    pilot = new QLabel(this);
+    pilot->setAttribute(Qt::WA_TransparentForMouseEvents);
+    pilot->hide();
+    bubble = new QLabel(this);
+    bubble->setFont(arial(11 + store_.run.fontSizeDelta, true));
+    kit::setColours(bubble, ColorYellow, Qt::black);
+    bubble->setContentsMargins(8, 3, 4, 3);
+    bubble->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    bubble->hide();
 
     kit::nameControls({{fondo, "fondo"}, {LabelFP1, "LabelFP1"}, {LabelAno, "LabelAno"}, {botTit2, "botTit2"},
                        {botLug2, "botLug2"}, {botSalir, "botSalir"}, {PanelSelec, "PanelSelec"},
@@ -153,7 +169,8 @@ void TForm3::createControls()
                        {BotRequisitos, "BotRequisitos"}, {BotPuesto, "BotPuesto"}, {botAsig, "botAsig"},
                        {BotImprimir, "BotImprimir"}, {BotRetrocederFP, "BotRetrocederFP"}, {BotTodoFP, "BotTodoFP"},
                        {PanelImp, "PanelImp"}, {LabelSelCom1, "LabelSelCom1"}, {LabelSelCom2, "LabelSelCom2"},
-                       {ListImp, "ListImp"}, {BotAceptar, "BotAceptar"}, {TimerParpadeo, "TimerParpadeo"}});
+                       {ListImp, "ListImp"}, {BotAceptar, "BotAceptar"}, {TimerParpadeo, "TimerParpadeo"},
+                       {heli, "heli"}, {piloto, "piloto"}});
 
     connect(botTit2, &QPushButton::clicked, this, &TForm3::botTit2Click);
     connect(botLug2, &QPushButton::clicked, this, &TForm3::botLug2Click);
@@ -167,6 +184,11 @@ void TForm3::createControls()
     connect(BotRetrocederFP, &QPushButton::clicked, this, &TForm3::BotRetrocederFPClick);
     connect(BotTodoFP, &QPushButton::clicked, this, &TForm3::BotTodoFPClick);
     connect(TimerParpadeo, &QTimer::timeout, this, &TForm3::TimerParpadeoTimer);
+    connect(heli, &QTimer::timeout, this, &TForm3::heliTimer);
+    connect(piloto, &QTimer::timeout, this, &TForm3::pilotoTimer);
+    // Any button of the screen erases the bubble.
+    for (QPushButton* b : findChildren<QPushButton*>())
+        connect(b, &QPushButton::pressed, this, &TForm3::eraseBubble);
     connect(BotAceptar, &QPushButton::clicked, this, &TForm3::BotAceptarClick);
     connect(ListImp, &QListWidget::clicked, this, [this](const QModelIndex& i) { ListImpClick(i.row()); });
     connect(where, &FpWhereView::communityPicked, this, [this](int community) {
@@ -200,14 +222,91 @@ void TForm3::showStart()
 
 void TForm3::open()
 {
+    stopFlight();
     showStart();
+    stage_ = 1;
+    tick_ = offset_ = frame_ = 0;
+    if (firstEntry_) {
+        firstEntry_ = false;
+        for (QWidget* w : std::initializer_list<QWidget*>{botTit2, botLug2, botSalir})
+            w->hide();
+        heli->start();
+    }
     show();
     raise();
     activateWindow();
 }
 
+void TForm3::heliTimer()
+{
+    constexpr int kFlightTicks = 36;
+    if (stage_ > 2) {
+        heli->stop();
+        return;
+    }
+    ++tick_;
+    const int x = 15 * tick_;
+    const int y = 150 + 6 * offset_;
+    QPushButton* flying = stage_ == 1 ? botTit2 : botLug2;
+    flying->move(x - 300, y);
+    flying->show();
+    if (tick_ < kFlightTicks)
+        return;
+    flying->move(x - 300, y - 20);
+    if (stage_ == 2) {
+        botSalir->move(x - 300, y - 20 + 120);
+        botSalir->show();
+    }
+    pilotAt_ = QPoint(x, y + 10);
+    heli->stop();
+    frame_ = 0;
+    piloto->start();
+    offset_ += 20;
+    tick_ = 0;
+    ++stage_;
+}
+
+void TForm3::pilotoTimer()
+{
+    constexpr int kFrames = 8;
+    if (frame_ < kFrames) {
+        if (frame_ < pilotFrames_.size())
+            pilot->setPixmap(QPixmap::fromImage(pilotFrames_[frame_]));
+        pilot->adjustSize();
+        pilot->move(pilotAt_.x() + 10 * frame_, pilotAt_.y());
+        pilot->show();
+        pilot->raise();
+        ++frame_;
+        return;
+    }
+    piloto->stop();
+    pilot->hide();
+    const int first = stage_ == 2 ? 154 : 157;
+    bubble->setText(store_.uiText[first] + QLatin1Char('\n') + store_.uiText[first + 1] + QLatin1Char('\n') +
+                    store_.uiText[first + 2]);
+    bubble->setGeometry(QRect(QPoint(pilotAt_.x() - 34, pilotAt_.y() - 54), QPoint(pilotAt_.x() + 84, pilotAt_.y() - 1)));
+    bubble->show();
+    bubble->raise();
+    if (stage_ <= 2)
+        heli->start();
+}
+
+void TForm3::eraseBubble()
+{
+    bubble->hide();
+}
+
+void TForm3::stopFlight()
+{
+    heli->stop();
+    piloto->stop();
+    pilot->hide();
+    eraseBubble();
+}
+
 void TForm3::botTit2Click()
 {
+    stopFlight();
     for (QWidget* w : std::initializer_list<QWidget*>{botTit2, botLug2, botSalir})
         w->hide();
     titlesPath_ = true;
@@ -334,6 +433,7 @@ void TForm3::botAsigClick()
 
 void TForm3::botLug2Click()
 {
+    stopFlight();
     for (QWidget* w : std::initializer_list<QWidget*>{botTit2, botLug2, botSalir, ListPreFam, ListTit, Labeltitulo,
                                                       listSelFP})
         w->hide();
@@ -463,6 +563,7 @@ void TForm3::BotRetrocederFPClick()
 
 void TForm3::botSalirClick()
 {
+    stopFlight();
     showStart();
     goBack(exits_, store_.run);
     hide();

@@ -3,6 +3,9 @@
 #include "kit/screen_exits.h"
 #include "vocational/fp_grade.h"
 
+#include <QImage>
+#include <QList>
+#include <QPoint>
 #include <QWidget>
 #include <vector>
 
@@ -26,7 +29,8 @@ public:
 
     // Where the screen's ways out lead; set by the program's wiring.
     void setExits(ScreenExits exits) { exits_ = std::move(exits); }
-    // Shows the screen at its three start buttons.
+    // Shows the screen at its three start buttons; on the first visit the
+    // buttons fly in, each followed by the pilot's walk and a bubble.
     void open();
 
     int currentTitle() const { return title_; }
@@ -58,6 +62,10 @@ public:
     QListWidget* ListImp;
     QPushButton* BotAceptar;
     QTimer* TimerParpadeo;
+    QTimer* heli;
+    QTimer* piloto;
+    QLabel* pilot;  // the pilot's frame
+    QLabel* bubble; // what the pilot says
     FpWhereView* where;
 
     void botTit2Click();
@@ -72,6 +80,8 @@ public:
     void BotRetrocederFPClick();
     void BotTodoFPClick();
     void TimerParpadeoTimer();
+    void heliTimer();
+    void pilotoTimer();
     void BotAceptarClick();
     void ListImpClick(int row);
 
@@ -85,6 +95,8 @@ private:
     void showDetails(int headingLine, const std::vector<std::string>& rows);
     void showPlaceButtons();
     void printTitle(const std::vector<int>& communities, bool chosen);
+    void eraseBubble();
+    void stopFlight();
 
     DataStore& store_;
     const FpGrade grade_ = intermediateGrade();
@@ -97,4 +109,11 @@ private:
     int title_ = 0;
     int blink_ = 0;
     std::vector<int> chosenCommunities_; // in click order
+    QList<QImage> pilotFrames_;
+    bool firstEntry_ = true;
+    int stage_ = 1;
+    int tick_ = 0;
+    int offset_ = 0;
+    int frame_ = 0;
+    QPoint pilotAt_;
 };

@@ -123,7 +123,6 @@ TEST_F(WiredProgram, DoorsOpenTheirSectionsAndBackButtonsReturnToTheMenu)
         {menu.LabelCarreras, &degrees, degrees.BotMenuGrados, degrees.BotMenuRetro},
         {menu.LabelCuesE, &eso, eso.botCuestio, eso.BitAcabarLogse},
         {menu.LabelIti, &eso, eso.BotLOMCE, eso.BitAcabarLogse},
-        {menu.LabelFPM, screens.Form3, screens.Form3->botTit2, screens.Form3->botSalir},
     };
     for (const Case& c : cases) {
         openDoor(c.door);
@@ -136,6 +135,17 @@ TEST_F(WiredProgram, DoorsOpenTheirSectionsAndBackButtonsReturnToTheMenu)
     }
     openDoor(menu.LabelIti);
     EXPECT_FALSE(eso.botCuestio->isVisible()) << "the itineraries entry shows the LOMCE button instead";
+    QTest::mouseClick(eso.BitAcabarLogse, Qt::LeftButton);
+
+    // The intermediate FP screen: its buttons fly in on the first visit.
+    TForm3& intermediate = *screens.Form3;
+    openDoor(menu.LabelFPM);
+    EXPECT_TRUE(intermediate.isVisible());
+    EXPECT_TRUE(intermediate.heli->isActive());
+    EXPECT_FALSE(menu.isVisible());
+    QTest::mouseClick(intermediate.botSalir, Qt::LeftButton);
+    EXPECT_FALSE(intermediate.isVisible());
+    EXPECT_TRUE(menu.isVisible());
 }
 
 TEST_F(WiredProgram, EveryScreenOpensWhereTheOneItReplacesStands)

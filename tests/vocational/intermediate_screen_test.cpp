@@ -47,7 +47,8 @@ protected:
         ScreenExits exits;
         exits.showMainMenu = [this] { ++wentBack; };
         form->setExits(exits);
-        form->open();
+        form->open(); // the first visit's flight,
+        form->open(); // and the visit the tests start from
     }
     void TearDown() override { QDir::setCurrent(QDir::tempPath()); }
 
@@ -76,6 +77,46 @@ protected:
 };
 
 } // namespace
+
+TEST(IntermediateFlight, TheFirstVisitFliesTheButtonsInWithThePilotsBubbles)
+{
+    RecordingMessages messages;
+    QTemporaryDir config;
+    const SettingsStore settings(config.filePath(QStringLiteral("trazela16_17.ini")));
+    auto store = std::make_unique<DataStore>();
+    store->initialise({{}, QStringLiteral(TRAZELA_BUILD_FOLDER), QStringLiteral(TRAZELA_BUILD_FOLDER), &settings});
+    screen_files::loadAll(*store);
+    TForm3 form(*store);
+    QDir::setCurrent(QDir::tempPath());
+    form.open();
+    EXPECT_TRUE(form.botTit2->isHidden());
+    ASSERT_TRUE(form.heli->isActive());
+    for (int tick = 0; tick < 36; ++tick)
+        form.heliTimer();
+    EXPECT_EQ(form.botTit2->pos(), QPoint(240, 130)) << "the first button has landed";
+    EXPECT_FALSE(form.heli->isActive());
+    ASSERT_TRUE(form.piloto->isActive());
+    for (int frame = 0; frame <= 8; ++frame)
+        form.pilotoTimer();
+    EXPECT_TRUE(form.bubble->isVisible());
+    EXPECT_TRUE(form.bubble->text().startsWith(store->uiText[154]));
+    EXPECT_TRUE(form.heli->isActive()) << "the second flight follows";
+    for (int tick = 0; tick < 36; ++tick)
+        form.heliTimer();
+    EXPECT_EQ(form.botLug2->pos(), QPoint(240, 250));
+    EXPECT_EQ(form.botSalir->pos(), QPoint(240, 370));
+    for (int frame = 0; frame <= 8; ++frame)
+        form.pilotoTimer();
+    EXPECT_TRUE(form.bubble->text().startsWith(store->uiText[157]));
+    EXPECT_FALSE(form.heli->isActive()) << "two flights only";
+    QTest::mouseClick(form.botTit2, Qt::LeftButton);
+    EXPECT_FALSE(form.bubble->isVisible()) << "a button erases the bubble";
+
+    form.open();
+    EXPECT_FALSE(form.botTit2->isHidden()) << "the second visit shows the buttons at once";
+    EXPECT_FALSE(form.heli->isActive());
+    EXPECT_FALSE(form.bubble->isVisible());
+}
 
 TEST_F(IntermediateScreen, TheTitlesPathAnswersRealInput)
 {
