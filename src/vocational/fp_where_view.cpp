@@ -4,6 +4,7 @@
 #include "data/map_regions.h"
 #include "kit/map_picture.h"
 #include "kit/screen_kit.h"
+#include "platform/image_lists.h"
 #include "platform/owner_drawn.h"
 #include "platform/panel_transitions.h"
 
@@ -21,6 +22,7 @@ constexpr int kZoneCaptionWidth = 250;
 constexpr int kNoCentresLine = 292;
 constexpr int kCloseLine = 13;
 constexpr int kPulseCycle = 3;
+constexpr int kPlaceIcon = 5;
 
 MapPicture* map(QWidget* parent, const QImage& picture, QRect area)
 {
@@ -62,6 +64,13 @@ FpWhereView::FpWhereView(const DataStore& store, FpGrade grade, QWidget* screen,
     ListSelLugFP->setFont(kit::arial(10));
     ListSelLugFP->setCursor(Qt::PointingHandCursor);
     kit::setColours(ListSelLugFP, ColorPanel, ColorTitle);
+    const QImage placeIcon = image_lists::imageList(QStringLiteral("ImageListSmall")).value(kPlaceIcon);
+    ListSelLugFP->setDrawItem([this, placeIcon](QPainter& painter, const QRect& rect, int index, const DrawState& state) {
+        painter.fillRect(rect, state.selected ? ColorSelected : ListSelLugFP->palette().color(QPalette::Base));
+        painter.drawImage(rect.left() + 2, rect.top() + (rect.height() - placeIcon.height()) / 2, placeIcon);
+        painter.setPen(state.selected ? QColor(Qt::white) : ColorTitle);
+        painter.drawText(rect.adjusted(22, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, ListSelLugFP->item(index)->text());
+    });
     ListSelLugFP->hide();
     listBarcelona = new QListWidget(screen);
     listBarcelona->setGeometry(listArea);

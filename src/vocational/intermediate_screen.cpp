@@ -18,6 +18,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 
@@ -48,6 +49,8 @@ constexpr int kJobsHeadingLine = 199;
 constexpr int kStudiesHeadingLine = 312;
 constexpr int kBlinks = 8;
 constexpr int kGroupListHeight = 301;
+constexpr int kGroupIcon = 4;
+constexpr int kBulletIcon = 3;
 constexpr int kFamilyListHeight = 169;
 
 } // namespace
@@ -116,6 +119,33 @@ void TForm3::createControls()
     listSelFP->setFont(arial(10));
     for (QWidget* list : std::initializer_list<QWidget*>{ListPreFam, ListTit, listSelFP})
         kit::setColours(list, ColorScreen, Qt::black);
+    const QList<QImage> icons = image_lists::imageList(QStringLiteral("ImageListSmall"));
+    const QImage groupIcon = icons.value(kGroupIcon);
+    const QImage bullet = icons.value(kBulletIcon);
+    auto drawRow = [](OwnerDrawnList* list, QPainter& painter, const QRect& rect, int index, const QImage& icon,
+                      const QColor& fill) {
+        const QString text = list->item(index)->text();
+        painter.fillRect(rect, fill.isValid() ? fill : list->palette().color(QPalette::Base));
+        if (!icon.isNull())
+            painter.drawImage(rect.left() + 2, rect.top() + (rect.height() - icon.height()) / 2, icon);
+        painter.setPen(Qt::black);
+        painter.drawText(rect.adjusted(icon.isNull() ? 4 : 24, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
+    };
+    ListPreFam->setDrawItem([=, this](QPainter& p, const QRect& r, int i, const DrawState& s) {
+        drawRow(ListPreFam, p, r, i, groupIcon, s.selected ? ColorAccent : QColor());
+    });
+    ListTit->setDrawItem([=, this](QPainter& p, const QRect& r, int i, const DrawState& s) {
+        drawRow(ListTit, p, r, i, bullet, s.selected ? ColorAccent : QColor());
+    });
+    // The modules: the first heading row on the panel colour, a bullet on every
+    // row that does not continue the one before.
+    listSelFP->setDrawItem([=, this](QPainter& p, const QRect& r, int i, const DrawState&) {
+        const QString text = listSelFP->item(i)->text();
+        const bool heading = modulesShown_ && text.startsWith(QLatin1Char('-')) && i == firstHeadingRow_;
+        const bool marked = modulesShown_ && !heading && i > firstHeadingRow_ && firstHeadingRow_ >= 0 &&
+                            !text.isEmpty() && !text.startsWith(QLatin1Char(' '));
+        drawRow(listSelFP, p, r, i, marked ? bullet : QImage(), heading ? ColorPanel : QColor());
+    });
 
     const int buttonsTop = 640;
     BotRequisitos = button(PanelSelec, QRect(10, buttonsTop, 150, 36));
@@ -405,6 +435,11 @@ void TForm3::TimerParpadeoTimer()
 
 void TForm3::showDetails(int headingLine, const std::vector<std::string>& rows)
 {
+    modulesShown_ = headingLine == kStudiesHeadingLine;
+    firstHeadingRow_ = -1;
+    for (size_t row = 0; row < rows.size() && firstHeadingRow_ < 0; ++row)
+        if (rows[row].rfind('-', 0) == 0)
+            firstHeadingRow_ = static_cast<int>(row);
     where->reja->hide();
     listSelFP->setFont(kit::arial(10));
     PanelSelTit->setText(headingLine > 0 ? store_.uiText[headingLine] : QString());
@@ -476,6 +511,7 @@ void TForm3::printTitle(const std::vector<int>& communities, bool chosen)
     for (const std::string& line : print.lines)
         preview << kit::display(line);
     where->reja->hide();
+    modulesShown_ = false;
     listSelFP->setFont(kit::courier(9));
     listSelFP->setLines(preview);
     listSelFP->show();

@@ -110,6 +110,8 @@ private:
     int blink_ = 0;
     std::vector<int> chosenCommunities_; // in click order
     QList<QImage> pilotFrames_;
+    bool modulesShown_ = false;
+    int firstHeadingRow_ = -1;
     bool firstEntry_ = true;
     int stage_ = 1;
     int tick_ = 0;
