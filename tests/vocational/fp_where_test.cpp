@@ -391,3 +391,21 @@ TEST_F(FpCatalogueEdition, EachKindOfTitleHasItsRequirementsAndPages)
         ASSERT_EQ(study.size(), blankSeventh ? 20u : 21u) << "an empty row before line 7 only when it is not blank";
     }
 }
+
+TEST_F(FpWhere, ListsNeverOutgrowTheirTables)
+{
+    // 1100 centres of one place, each in a town of its own and teaching 25 titles.
+    std::vector<std::string> lines;
+    std::map<int, std::vector<int>> titles;
+    for (int line = 1; line <= 1100; ++line) {
+        lines.push_back(centre('6', "Pueblo " + std::to_string(line), "IES " + std::to_string(line)));
+        titles[line] = std::vector<int>(25, 1);
+    }
+    setCentres(1, lines, titles);
+    const fp_centres::Source source = fp_centres::placeSource(intermediate, 11);
+    EXPECT_EQ(fp_centres::townList(store(), intermediate, source, false).size(), size_t(fp_centres::kMaxTownRuns));
+    const fp_centres::CentreList list = fp_centres::centreList(store(), intermediate, source, false, 0);
+    EXPECT_LE(list.rows.size(), size_t(fp_centres::kMaxRows));
+    EXPECT_EQ(list.rows.size() % 27, 0u) << "whole centres only: a heading, 25 titles and a blank row each";
+    EXPECT_EQ(list.rows.back().text, "");
+}

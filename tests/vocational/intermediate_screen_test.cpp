@@ -183,6 +183,21 @@ TEST_F(IntermediateScreen, ThePlacesPathListsMalagasCentresAndTheirTitles)
                     shown(form->BotImprimir);
          },
          "the centres with their titles"},
+        {"reja", [](QWidget& grid) {
+             auto* view = static_cast<OwnerDrawnGrid*>(&grid);
+             const QPoint row = view->visualItemRect(view->item(1, 0)).center();
+             QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, row); // the press before the double click
+             QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, row);
+         },
+         [&] { return form->currentTitle() > 0 && form->where->TimerEstrellas->isActive() && shown(form->BotRequisitos); },
+         "a title row opens the title"},
+        {"BotRetrocederFP", click(), [&] { return shown(form->ListPreFam); }, "back in the titles path"},
+        {"BotRetrocederFP", click(), [&] { return shown(form->botLug2); }, "back to the start"},
+        {"botLug2", click(), [&] { return shown(form->where->PanelEstrellas); }, "the places again"},
+        {"mapa", hover(andalusia), [&] { return true; }, ""},
+        {"mapa", clickAt(andalusia), [&] { return shown(form->where->ListSelLugFP); }, "Andalucía's places"},
+        {"ListSelLugFP", clickRow(malaga), [&] { return form->where->ListSelLugFP->count() > 1; }, "Málaga's towns"},
+        {"ListSelLugFP", clickRow(0), [&] { return form->where->reja->rowCount() > 0; }, "its centres"},
         {"BotTodoFP", click(), [&] { return form->where->reja->rowCount() == 0 && form->where->places().allFp(); },
          "every grade: the towns again, the grid empty"},
         {"BotRetrocederFP", click(), [&] { return form->where->places().view() == PlacesPath::View::PlaceList; },
