@@ -163,11 +163,13 @@ void TForm3::createControls()
 
     PanelImp = kit::panel(this, QRect(24, 120, 281, 290), ColorPale, ColorTitle);
     LabelSelCom1 = new QLabel(t[558] + QLatin1Char(' ') + t[559], PanelImp);
-    LabelSelCom1->setGeometry(8, 6, 265, 22);
+    LabelSelCom1->setGeometry(8, 4, 265, 34);
     LabelSelCom2 = new QLabel(t[560] + QLatin1Char(' ') + t[561], PanelImp);
-    LabelSelCom2->setGeometry(8, 28, 265, 22);
+    LabelSelCom2->setGeometry(8, 38, 265, 34);
+    for (QLabel* label : {LabelSelCom1, LabelSelCom2})
+        label->setWordWrap(true);
     ListImp = new QListWidget(PanelImp);
-    ListImp->setGeometry(8, 54, 265, 184);
+    ListImp->setGeometry(8, 76, 265, 162);
     ListImp->setCursor(Qt::PointingHandCursor);
     BotAceptar = button(PanelImp, QRect(8, 246, 120, 34));
     BotAceptar->setText(t[19]);
