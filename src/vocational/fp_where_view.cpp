@@ -8,12 +8,14 @@
 #include "platform/owner_drawn.h"
 #include "platform/panel_transitions.h"
 
+#include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 
@@ -23,6 +25,7 @@ constexpr int kNoCentresLine = 292;
 constexpr int kCloseLine = 13;
 constexpr int kPulseCycle = 3;
 constexpr int kPlaceIcon = 5;
+constexpr int kAcceptLine = 19;
 
 MapPicture* map(QWidget* parent, const QImage& picture, QRect area)
 {
@@ -43,6 +46,13 @@ FpWhereView::FpWhereView(const DataStore& store, FpGrade grade, QWidget* screen,
     , places_(store, std::move(grade))
 {
     const StartupPictures& pictures = store_.pictures;
+    const UiText& t = store_.uiText;
+    PanelCarSel = new QLabel(gridParent);
+    PanelCarSel->setGeometry(gridArea.left(), gridArea.top() - 60, gridArea.width(), 26);
+    PanelCarSel->setFont(kit::arial(11, true));
+    PanelSelTit = new QLabel(gridParent);
+    PanelSelTit->setGeometry(gridArea.left(), gridArea.top() - 30, gridArea.width(), 24);
+    PanelSelTit->setFont(kit::arial(10, true));
     PanelEstrellas = new QWidget(screen);
     PanelEstrellas->setGeometry(mapArea);
     mapa = map(PanelEstrellas, pictures.mapa, QRect(QPoint(0, 0), mapArea.size()));
@@ -105,11 +115,42 @@ FpWhereView::FpWhereView(const DataStore& store, FpGrade grade, QWidget* screen,
     });
     reja->hide();
 
+    PanelImp = kit::panel(screen, QRect(listArea.topLeft(), QSize(listArea.width(), 290)), ColorPale, ColorTitle);
+    LabelSelCom1 = new QLabel(t[558] + QLatin1Char(' ') + t[559], PanelImp);
+    LabelSelCom1->setGeometry(8, 4, listArea.width() - 16, 34);
+    LabelSelCom2 = new QLabel(t[560] + QLatin1Char(' ') + t[561], PanelImp);
+    LabelSelCom2->setGeometry(8, 38, listArea.width() - 16, 34);
+    for (QLabel* label : {LabelSelCom1, LabelSelCom2})
+        label->setWordWrap(true);
+    ListImp = new QListWidget(PanelImp);
+    ListImp->setGeometry(8, 76, listArea.width() - 16, 162);
+    ListImp->setCursor(Qt::PointingHandCursor);
+    BotAceptar = kit::button(PanelImp, QRect(8, 246, 120, 34));
+    BotAceptar->setText(t[kAcceptLine]);
+    PanelImp->hide();
+
     TimerEstrellas = new QTimer(this);
     TimerEstrellas->setInterval(200);
     kit::nameControls({{PanelEstrellas, "PanelEstrellas"}, {mapa, "mapa"}, {mapac, "mapac"}, {mapam, "mapam"},
                        {PanelMapa, "PanelMapa"}, {ListSelLugFP, "ListSelLugFP"}, {listBarcelona, "listBarcelona"},
-                       {BotCerrar, "BotCerrar"}, {reja, "reja"}, {TimerEstrellas, "TimerEstrellas"}});
+                       {BotCerrar, "BotCerrar"}, {reja, "reja"}, {PanelCarSel, "PanelCarSel"},
+                       {PanelSelTit, "PanelSelTit"}, {PanelImp, "PanelImp"}, {LabelSelCom1, "LabelSelCom1"},
+                       {LabelSelCom2, "LabelSelCom2"}, {ListImp, "ListImp"}, {BotAceptar, "BotAceptar"},
+                       {TimerEstrellas, "TimerEstrellas"}});
+    connect(ListImp, &QListWidget::clicked, this, [this](const QModelIndex& index) {
+        const int row = index.row();
+        if (row < 0 || row >= static_cast<int>(chosen_.size()))
+            return;
+        chosen_.erase(chosen_.begin() + row);
+        delete ListImp->takeItem(row);
+    });
+    connect(BotAceptar, &QPushButton::clicked, this, [this] {
+        PanelImp->hide();
+        ListImp->clear();
+        const std::vector<int> chosen = std::move(chosen_);
+        chosen_.clear();
+        emit communitiesChosen(chosen);
+    });
 
     connect(TimerEstrellas, &QTimer::timeout, this, &FpWhereView::TimerEstrellasTimer);
     connect(mapa, &MapPicture::mouseMoved, this, [this](int x, int y) {
@@ -167,7 +208,7 @@ void FpWhereView::caption(MapPicture* m, const QString& text, QPoint at, int wid
 void FpWhereView::hideAll()
 {
     for (QWidget* w : std::initializer_list<QWidget*>{PanelEstrellas, mapac, mapam, PanelMapa, ListSelLugFP,
-                                                      listBarcelona, BotCerrar, reja})
+                                                      listBarcelona, BotCerrar, reja, PanelImp})
         w->hide();
     TimerEstrellas->stop();
     mapa->setCanvas(store_.pictures.mapa);
@@ -198,8 +239,12 @@ void FpWhereView::startTitle(int title)
     TimerEstrellas->start();
 }
 
-void FpWhereView::chooseCommunities()
+void FpWhereView::askCommunities()
 {
+    chosen_.clear();
+    ListImp->clear();
+    PanelImp->show();
+    PanelImp->raise();
     TimerEstrellas->stop();
     mapa->setCanvas(store_.pictures.mapa);
     reja->hide();
@@ -214,7 +259,10 @@ void FpWhereView::communityClicked()
         return;
     PanelMapa->hide();
     if (mode_ == Mode::Choose) {
-        emit communityPicked(community);
+        if (std::find(chosen_.begin(), chosen_.end(), community) == chosen_.end()) {
+            chosen_.push_back(community);
+            ListImp->addItem(fp_places::communityCaption(store_, community));
+        }
         return;
     }
     if (mode_ == Mode::Title) {

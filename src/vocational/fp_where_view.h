@@ -12,6 +12,7 @@ class DataStore;
 class MapPicture;
 class OwnerDrawnGrid;
 class OwnerDrawnList;
+class QFrame;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -25,8 +26,9 @@ class QWidget;
 class FpWhereView : public QObject {
     Q_OBJECT
 public:
-    // `mapArea`: where the maps stand; `listArea`: the place and town list;
-    // `gridArea`: the centre grid (inside `gridParent`).
+    // `mapArea`: where the maps stand; `listArea`: the place and town list and,
+    // in its place, the community choice; `gridArea`: the centre grid, with the
+    // heading and sub-heading above it (inside `gridParent`).
     FpWhereView(const DataStore& store, FpGrade grade, QWidget* screen, QRect mapArea, QRect listArea,
                 QWidget* gridParent, QRect gridArea);
 
@@ -34,9 +36,10 @@ public:
     void startPlaces();
     // A title's stars on the community map; its community clicks list its centres.
     void startTitle(int title);
-    // The community map for choosing the communities of a printout: each
-    // click reports its community.
-    void chooseCommunities();
+    // The choice of the communities of a long printout: the community map and
+    // PanelImp, where clicks add communities (once each, in click order) and a
+    // click on a chosen one removes it; BotAceptar reports the choice.
+    void askCommunities();
     // Hides every control and stops the stars.
     void hideAll();
     // One step back in the places path; false when it is left from the map.
@@ -47,6 +50,8 @@ public:
     const PlacesPath& places() const { return places_; }
     const std::vector<fp_centres::Row>& titleRows() const { return titleRows_; }
 
+    QLabel* PanelCarSel;
+    QLabel* PanelSelTit;
     QWidget* PanelEstrellas;
     MapPicture* mapa;
     MapPicture* mapac;
@@ -56,6 +61,11 @@ public:
     QListWidget* listBarcelona;
     QPushButton* BotCerrar;
     OwnerDrawnGrid* reja;
+    QFrame* PanelImp;
+    QLabel* LabelSelCom1;
+    QLabel* LabelSelCom2;
+    QListWidget* ListImp;
+    QPushButton* BotAceptar;
     QTimer* TimerEstrellas;
 
 signals:
@@ -63,8 +73,9 @@ signals:
     void placeChosen();
     // A title row of a centre list was double-clicked.
     void titleChosen(int title);
-    // A community clicked while choosing communities.
-    void communityPicked(int community);
+    // The communities chosen for a printout, in click order (none: the
+    // printout has no community section).
+    void communitiesChosen(const std::vector<int>& communities);
 
 private:
     enum class Mode { None, Places, Title, Choose };
@@ -86,5 +97,6 @@ private:
     int pulse_ = 0;
     std::vector<int> rowTitles_;
     std::vector<std::string> shownRows_;
+    std::vector<int> chosen_;
     std::vector<fp_centres::Row> titleRows_;
 };

@@ -96,12 +96,6 @@ void TForm3::createControls()
     botSalir->setText(t[kLeaveLine]);
 
     PanelSelec = kit::panel(this, QRect(320, 60, 680, 690), ColorPanel, ColorTitle);
-    PanelCarSel = new QLabel(PanelSelec);
-    PanelCarSel->setGeometry(10, 10, 660, 26);
-    PanelCarSel->setFont(arial(11, true));
-    PanelSelTit = new QLabel(PanelSelec);
-    PanelSelTit->setGeometry(10, 40, 660, 24);
-    PanelSelTit->setFont(arial(10, true));
     ListPreFam = new OwnerDrawnList(PanelSelec);
     ListPreFam->setGeometry(10, 70, 660, kGroupListHeight);
     ListPreFam->setItemHeight(33);
@@ -161,22 +155,10 @@ void TForm3::createControls()
     BotRetrocederFP->setText(t[kBackLine]);
     BotTodoFP->setText(t[kAllFpLine]);
 
-    PanelImp = kit::panel(this, QRect(24, 120, 281, 290), ColorPale, ColorTitle);
-    LabelSelCom1 = new QLabel(t[558] + QLatin1Char(' ') + t[559], PanelImp);
-    LabelSelCom1->setGeometry(8, 4, 265, 34);
-    LabelSelCom2 = new QLabel(t[560] + QLatin1Char(' ') + t[561], PanelImp);
-    LabelSelCom2->setGeometry(8, 38, 265, 34);
-    for (QLabel* label : {LabelSelCom1, LabelSelCom2})
-        label->setWordWrap(true);
-    ListImp = new QListWidget(PanelImp);
-    ListImp->setGeometry(8, 76, 265, 162);
-    ListImp->setCursor(Qt::PointingHandCursor);
-    BotAceptar = button(PanelImp, QRect(8, 246, 120, 34));
-    BotAceptar->setText(t[19]);
-    PanelImp->hide();
-
-    where = new FpWhereView(store_, grade_, this, QRect(24, 420, 281, 220), QRect(24, 150, 281, 250), PanelSelec,
+    where = new FpWhereView(store_, grade_, this, QRect(24, 420, 281, 220), QRect(24, 120, 281, 250), PanelSelec,
                             QRect(10, 70, 660, 560));
+    PanelCarSel = where->PanelCarSel;
+    PanelSelTit = where->PanelSelTit;
     TimerParpadeo = new QTimer(this);
     TimerParpadeo->setInterval(200);
     heli = new QTimer(this);
@@ -195,14 +177,11 @@ void TForm3::createControls()
     bubble->hide();
 
     kit::nameControls({{fondo, "fondo"}, {LabelFP1, "LabelFP1"}, {LabelAno, "LabelAno"}, {botTit2, "botTit2"},
-                       {botLug2, "botLug2"}, {botSalir, "botSalir"}, {PanelSelec, "PanelSelec"},
-                       {PanelCarSel, "PanelCarSel"}, {PanelSelTit, "PanelSelTit"}, {ListPreFam, "ListPreFam"},
+                       {botLug2, "botLug2"}, {botSalir, "botSalir"}, {PanelSelec, "PanelSelec"}, {ListPreFam, "ListPreFam"},
                        {ListTit, "ListTit"}, {Labeltitulo, "Labeltitulo"}, {listSelFP, "listSelFP"},
                        {BotRequisitos, "BotRequisitos"}, {BotPuesto, "BotPuesto"}, {botAsig, "botAsig"},
                        {BotImprimir, "BotImprimir"}, {BotRetrocederFP, "BotRetrocederFP"}, {BotTodoFP, "BotTodoFP"},
-                       {PanelImp, "PanelImp"}, {LabelSelCom1, "LabelSelCom1"}, {LabelSelCom2, "LabelSelCom2"},
-                       {ListImp, "ListImp"}, {BotAceptar, "BotAceptar"}, {TimerParpadeo, "TimerParpadeo"},
-                       {heli, "heli"}, {piloto, "piloto"}});
+                       {TimerParpadeo, "TimerParpadeo"}, {heli, "heli"}, {piloto, "piloto"}});
 
     connect(botTit2, &QPushButton::clicked, this, &TForm3::botTit2Click);
     connect(botLug2, &QPushButton::clicked, this, &TForm3::botLug2Click);
@@ -221,13 +200,9 @@ void TForm3::createControls()
     // Any button of the screen erases the bubble.
     for (QPushButton* b : findChildren<QPushButton*>())
         connect(b, &QPushButton::pressed, this, &TForm3::eraseBubble);
-    connect(BotAceptar, &QPushButton::clicked, this, &TForm3::BotAceptarClick);
-    connect(ListImp, &QListWidget::clicked, this, [this](const QModelIndex& i) { ListImpClick(i.row()); });
-    connect(where, &FpWhereView::communityPicked, this, [this](int community) {
-        if (std::find(chosenCommunities_.begin(), chosenCommunities_.end(), community) != chosenCommunities_.end())
-            return;
-        chosenCommunities_.push_back(community);
-        ListImp->addItem(kit::display(fp_places::communityName(store_, community, 55)));
+    connect(where, &FpWhereView::communitiesChosen, this, [this](const std::vector<int>& communities) {
+        where->startTitle(title_);
+        printTitle(communities, true);
     });
     connect(where, &FpWhereView::placeChosen, this, &TForm3::showPlaceButtons);
     connect(where, &FpWhereView::titleChosen, this, [this](int title) {
@@ -243,7 +218,7 @@ void TForm3::showStart()
 {
     for (QWidget* w : std::initializer_list<QWidget*>{PanelSelec, ListPreFam, ListTit, Labeltitulo, listSelFP,
                                                       BotRequisitos, BotPuesto, botAsig, BotImprimir, BotRetrocederFP,
-                                                      BotTodoFP, PanelImp})
+                                                      BotTodoFP})
         w->hide();
     where->hideAll();
     TimerParpadeo->stop();
@@ -502,11 +477,7 @@ void TForm3::printTitle(const std::vector<int>& communities, bool chosen)
     const fp_catalogue::TitlePrint print = fp_catalogue::titlePrint(store_, grade_, title_, communities);
     if (!chosen && fp_titles::asksForCommunities(static_cast<int>(print.lines.size()), true)) {
         // Too long for every community: the pupil chooses which to print.
-        chosenCommunities_.clear();
-        ListImp->clear();
-        PanelImp->show();
-        PanelImp->raise();
-        where->chooseCommunities();
+        where->askCommunities();
         return;
     }
     QStringList preview;
@@ -530,22 +501,6 @@ void TForm3::printTitle(const std::vector<int>& communities, bool chosen)
         printThreeColumnReport(report, count, ReportFont::Fixed);
     else
         report.boldLines.clear();
-}
-
-void TForm3::BotAceptarClick()
-{
-    PanelImp->hide();
-    ListImp->clear();
-    where->startTitle(title_);
-    printTitle(chosenCommunities_, true);
-}
-
-void TForm3::ListImpClick(int row)
-{
-    if (row < 0 || row >= static_cast<int>(chosenCommunities_.size()))
-        return;
-    chosenCommunities_.erase(chosenCommunities_.begin() + row);
-    delete ListImp->takeItem(row);
 }
 
 void TForm3::BotImprimirClick()
@@ -583,7 +538,6 @@ void TForm3::BotRetrocederFPClick()
         return;
     }
     if (!where->PanelEstrellas->isHidden()) {
-        PanelImp->hide();
         where->hideAll();
         TimerParpadeo->stop();
         for (QWidget* w : std::initializer_list<QWidget*>{listSelFP, BotRequisitos, BotPuesto, botAsig, BotImprimir})

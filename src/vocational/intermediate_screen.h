@@ -14,7 +14,6 @@ class FpWhereView;
 class OwnerDrawnList;
 class QFrame;
 class QLabel;
-class QListWidget;
 class QPushButton;
 class QTimer;
 class TiledPicture;
@@ -56,11 +55,6 @@ public:
     QPushButton* BotImprimir;
     QPushButton* BotRetrocederFP;
     QPushButton* BotTodoFP;
-    QFrame* PanelImp;
-    QLabel* LabelSelCom1;
-    QLabel* LabelSelCom2;
-    QListWidget* ListImp;
-    QPushButton* BotAceptar;
     QTimer* TimerParpadeo;
     QTimer* heli;
     QTimer* piloto;
@@ -82,8 +76,6 @@ public:
     void TimerParpadeoTimer();
     void heliTimer();
     void pilotoTimer();
-    void BotAceptarClick();
-    void ListImpClick(int row);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -108,7 +100,6 @@ private:
     std::vector<int> titles_;   // behind the rows of the title list
     int title_ = 0;
     int blink_ = 0;
-    std::vector<int> chosenCommunities_; // in click order
     QList<QImage> pilotFrames_;
     bool modulesShown_ = false;
     int firstHeadingRow_ = -1;

@@ -226,18 +226,29 @@ TEST_F(IntermediateScreen, ATitlePrintsItsPagesAndItsCentresOrAsksWhichCommuniti
     form->BotImprimirClick();
     ASSERT_EQ(printer.jobs.size(), 1u);
     EXPECT_EQ(store->reportBuffer[1], "** " + std::string(store->uiText.bytes(29)) + " **");
-    EXPECT_TRUE(form->PanelImp->isHidden());
+    EXPECT_TRUE(form->where->PanelImp->isHidden());
 
     if (!longTitle)
         GTEST_SKIP() << "no title of the edition prints more than 150 lines over every community";
     form->showTitle(longTitle);
     form->BotImprimirClick();
     EXPECT_EQ(printer.jobs.size(), 1u) << "a long printout waits for the communities";
-    EXPECT_TRUE(shown(form->PanelImp));
-    for (int community : {9, 9, 4})
-        emit form->where->communityPicked(community);
-    EXPECT_EQ(form->ListImp->count(), 2) << "a community chosen twice is added once";
-    QTest::mouseClick(form->BotAceptar, Qt::LeftButton);
+    FpWhereView& where = *form->where;
+    EXPECT_TRUE(shown(where.PanelImp));
+    for (int community : {9, 9, 4, 1}) {
+        const QPoint at = pointOf(community).value_or(QPoint());
+        ui_steps::hover(at)(*where.mapa);
+        QTest::mouseClick(where.mapa, Qt::LeftButton, {}, at);
+    }
+    EXPECT_EQ(where.ListImp->count(), 3) << "a community chosen twice is added once";
+    QTest::mouseClick(where.ListImp->viewport(), Qt::LeftButton, {},
+                      where.ListImp->visualItemRect(where.ListImp->item(2)).center());
+    EXPECT_EQ(where.ListImp->count(), 2) << "a click on a chosen community takes it back";
+    QTest::mouseClick(where.BotAceptar, Qt::LeftButton);
     ASSERT_EQ(printer.jobs.size(), 2u);
-    EXPECT_TRUE(form->PanelImp->isHidden());
+    EXPECT_TRUE(where.PanelImp->isHidden());
+    int sections = 0;
+    for (int line = 1; line <= report::kLastLine; ++line)
+        sections += store->reportBuffer[line].rfind("***", 0) == 0;
+    EXPECT_EQ(sections, 2) << "Catalonia and Balears, in click order";
 }
