@@ -251,4 +251,11 @@ TEST_F(IntermediateScreen, ATitlePrintsItsPagesAndItsCentresOrAsksWhichCommuniti
     for (int line = 1; line <= report::kLastLine; ++line)
         sections += store->reportBuffer[line].rfind("***", 0) == 0;
     EXPECT_EQ(sections, 2) << "Catalonia and Balears, in click order";
+
+    form->BotImprimirClick();
+    ASSERT_TRUE(shown(where.PanelImp));
+    QTest::mouseClick(where.BotAceptar, Qt::LeftButton);
+    ASSERT_EQ(printer.jobs.size(), 3u) << "accepting none still prints";
+    for (int line = 1; line <= report::kLastLine; ++line)
+        EXPECT_NE(store->reportBuffer[line].rfind("***", 0), 0u) << "and has no community section";
 }
