@@ -210,6 +210,19 @@ ColumnLayout threeColumnLayout(int lineCount, ReportFont font)
     return layout;
 }
 
+int fillReport(const Report& report, const std::string& heading, const std::vector<std::string>& lines,
+               const std::vector<int>& boldLines)
+{
+    report.boldLines.clear();
+    report.buffer.set(0, heading);
+    const int count = std::min(static_cast<int>(lines.size()), report::kLastLine);
+    for (int line = 1; line <= count; ++line)
+        report.buffer.set(line, lines[static_cast<size_t>(line - 1)]);
+    for (int line : boldLines)
+        report.boldLines.add(line);
+    return count;
+}
+
 bool printPortraitReport(const Report& report, int lineCount, ReportFont font, int pointSize)
 {
     const int count = std::clamp(lineCount, 0, report::kLastLine);

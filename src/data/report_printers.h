@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QString>
 #include <array>
+#include <string>
+#include <vector>
 
 // The shared report buffers and the two report printers. A screen fills a
 // buffer (line 0 the title, lines 1..n the report), lists the lines to print
@@ -90,6 +92,11 @@ struct Report {
     ReportBoldLines& boldLines;
     ReportHeader header;
 };
+
+// Fills the report: the heading as line 0, the lines from 1 (as many as the
+// buffer holds) and the bold lines. The number of lines filled.
+int fillReport(const Report& report, const std::string& heading, const std::vector<std::string>& lines,
+               const std::vector<int>& boldLines);
 
 // The report printers: lines 1..lineCount of the buffer under the header and
 // the title, with the print service in use. Lines after lineCount are cleared;

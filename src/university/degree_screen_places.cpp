@@ -279,13 +279,7 @@ void TForm1::BotImprimirClick()
     if (!printService().choosePrinter())
         return;
     const Report report = store_.report(store_.reportBuffer);
-    report.boldLines.clear();
-    report.buffer.set(0, printout.title);
-    const int count = std::min(int(printout.lines.size()), report::kLastLine);
-    for (int line = 1; line <= count; ++line)
-        report.buffer.set(line, printout.lines[size_t(line - 1)]);
-    for (int line : printout.boldLines)
-        report.boldLines.add(line);
+    const int count = fillReport(report, printout.title, printout.lines, printout.boldLines);
     printPortraitReport(report, count, ReportFont::Fixed, 10);
     PrintCollect = false;
 }

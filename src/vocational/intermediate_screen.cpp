@@ -489,18 +489,16 @@ void TForm3::printTitle(const std::vector<int>& communities, bool chosen)
     listSelFP->setLines(preview);
     listSelFP->show();
 
+    printReport(print.heading, print.lines, print.boldLines);
+}
+
+void TForm3::printReport(const std::string& heading, const std::vector<std::string>& lines,
+                         const std::vector<int>& boldLines)
+{
+    if (!printService().choosePrinter())
+        return;
     const Report report = store_.report(store_.reportBuffer);
-    report.boldLines.clear();
-    report.buffer.set(0, print.heading);
-    const int count = std::min(static_cast<int>(print.lines.size()), report::kLastLine);
-    for (int line = 1; line <= count; ++line)
-        report.buffer.set(line, print.lines[static_cast<size_t>(line - 1)]);
-    for (int line : print.boldLines)
-        report.boldLines.add(line);
-    if (printService().choosePrinter())
-        printThreeColumnReport(report, count, ReportFont::Fixed);
-    else
-        report.boldLines.clear();
+    printThreeColumnReport(report, fillReport(report, heading, lines, boldLines), ReportFont::Fixed);
 }
 
 void TForm3::BotImprimirClick()
@@ -513,16 +511,7 @@ void TForm3::BotImprimirClick()
         return;
     const fp_centres::PlacePrint print =
         fp_centres::placePrint(store_, grade_, where->places().placeName(), where->places().centres());
-    const Report report = store_.report(store_.reportBuffer);
-    report.boldLines.clear();
-    report.buffer.set(0, print.heading);
-    const int count = std::min(static_cast<int>(print.lines.size()), report::kLastLine);
-    for (int line = 1; line <= count; ++line)
-        report.buffer.set(line, print.lines[static_cast<size_t>(line - 1)]);
-    for (int line : print.boldLines)
-        report.boldLines.add(line);
-    if (printService().choosePrinter())
-        printThreeColumnReport(report, count, ReportFont::Fixed);
+    printReport(print.heading, print.lines, print.boldLines);
 }
 
 void TForm3::BotRetrocederFPClick()

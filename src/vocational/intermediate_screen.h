@@ -87,6 +87,9 @@ private:
     void showDetails(int headingLine, const std::vector<std::string>& rows);
     void showPlaceButtons();
     void printTitle(const std::vector<int>& communities, bool chosen);
+    // Asks for a printer and prints the report in three columns.
+    void printReport(const std::string& heading, const std::vector<std::string>& lines,
+                     const std::vector<int>& boldLines);
     void eraseBubble();
     void stopFlight();
 

@@ -2,6 +2,7 @@
 #include "data/screen_files.h"
 #include "data/settings.h"
 #include "platform/cp1252.h"
+#include "support/bundled_edition.h"
 #include "support/fixture_folder.h"
 #include "support/recording_messages.h"
 #include "vocational/centre_zones.h"
@@ -232,12 +233,7 @@ TEST_F(FpWhere, APlacePrintKeepsTheRowsLayoutAndItsGradesHeading)
 TEST(FpWhereEdition, MadridZonesAndTheBarcelonaList)
 {
     RecordingMessages messages;
-    QTemporaryDir config;
-    const SettingsStore settings(config.filePath(QStringLiteral("trazela16_17.ini")));
-    auto store = std::make_unique<DataStore>();
-    store->initialise({{}, QStringLiteral(TRAZELA_BUILD_FOLDER), QStringLiteral(TRAZELA_BUILD_FOLDER), &settings});
-    screen_files::loadAll(*store);
-    QDir::setCurrent(QDir::tempPath());
+    const auto store = bundledEdition(QStringLiteral(TRAZELA_BUILD_FOLDER));
     ASSERT_FALSE(store->run.startupAborted) << messages.shown.join('|').toStdString();
     EXPECT_EQ(fp_places::zoneCaption(*store, 25), "Vallecas");
     EXPECT_EQ(fp_places::zoneCaption(*store, 7).count(QStringLiteral(" - ")), 2);
@@ -335,18 +331,10 @@ TEST_F(FpWhere, CataloniaAndMadridListTheirCentresFromTheirMaps)
 // The titles path over the bundled catalogue.
 class FpCatalogueEdition : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        const SettingsStore settings(config.filePath(QStringLiteral("trazela16_17.ini")));
-        store->initialise({{}, QStringLiteral(TRAZELA_BUILD_FOLDER), QStringLiteral(TRAZELA_BUILD_FOLDER), &settings});
-        screen_files::loadAll(*store);
-        QDir::setCurrent(QDir::tempPath());
-        ASSERT_FALSE(store->run.startupAborted) << messages.shown.join('|').toStdString();
-    }
+    void SetUp() override { ASSERT_FALSE(store->run.startupAborted) << messages.shown.join('|').toStdString(); }
 
     RecordingMessages messages;
-    QTemporaryDir config;
-    std::unique_ptr<DataStore> store = std::make_unique<DataStore>();
+    std::unique_ptr<DataStore> store = bundledEdition(QStringLiteral(TRAZELA_BUILD_FOLDER));
     const FpGrade grade = intermediateGrade();
 };
 

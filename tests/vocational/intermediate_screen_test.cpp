@@ -7,6 +7,7 @@
 #include "kit/map_picture.h"
 #include "platform/owner_drawn.h"
 #include "platform/print_service.h"
+#include "support/bundled_edition.h"
 #include "support/recording_messages.h"
 #include "support/ui_steps.h"
 #include "vocational/fp_catalogue.h"
@@ -81,13 +82,9 @@ protected:
 TEST(IntermediateFlight, TheFirstVisitFliesTheButtonsInWithThePilotsBubbles)
 {
     RecordingMessages messages;
-    QTemporaryDir config;
-    const SettingsStore settings(config.filePath(QStringLiteral("trazela16_17.ini")));
-    auto store = std::make_unique<DataStore>();
-    store->initialise({{}, QStringLiteral(TRAZELA_BUILD_FOLDER), QStringLiteral(TRAZELA_BUILD_FOLDER), &settings});
-    screen_files::loadAll(*store);
+    const auto store = bundledEdition(QStringLiteral(TRAZELA_BUILD_FOLDER));
+    ASSERT_FALSE(store->run.startupAborted);
     TForm3 form(*store);
-    QDir::setCurrent(QDir::tempPath());
     form.open();
     EXPECT_TRUE(form.botTit2->isHidden());
     ASSERT_TRUE(form.heli->isActive());

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "data/data_store.h"
+
+#include <QString>
+#include <memory>
+
+// A store over the edition compiled in the build folder, started with settings
+// of its own and every table loaded, as at the end of start-up. The working
+// folder is left as it was. Check run.startupAborted before use.
+std::unique_ptr<DataStore> bundledEdition(const QString& buildFolder);
