@@ -1,6 +1,7 @@
 #include "data/data_store.h"
 
 #include "data/command_line.h"
+#include "data/manifest.h"
 #include "data/settings.h"
 #include "platform/graphics_capability.h"
 #include "platform/message_service.h"
@@ -36,6 +37,14 @@ void DataStore::initialise(const StartOptions& options)
         return;
     }
     run.dataFolder = withSeparator(dataFolder.absolutePath());
+    if (options.checkManifest) {
+        // A damaged file is reported like a missing one, each once.
+        const QStringList damaged = manifest::damagedFiles(run.dataFolder);
+        for (const QString& path : damaged)
+            context().reportMissing(path);
+        if (!damaged.isEmpty())
+            return;
+    }
 
     const SettingsStore defaultSettings;
     run.settings = (options.settings ? *options.settings : defaultSettings).read();
