@@ -38,12 +38,13 @@ void DataStore::initialise(const StartOptions& options)
     }
     run.dataFolder = withSeparator(dataFolder.absolutePath());
     if (options.checkManifest) {
-        // A damaged file is reported like a missing one, each once.
+        // Damaged files are reported like a missing one, in one message
+        // however many there are.
         const QStringList damaged = manifest::damagedFiles(run.dataFolder);
-        for (const QString& path : damaged)
-            context().reportMissing(path);
-        if (!damaged.isEmpty())
+        if (!damaged.isEmpty()) {
+            context().reportMissing(manifest::listForMessage(damaged));
             return;
+        }
     }
 
     const SettingsStore defaultSettings;

@@ -84,4 +84,13 @@ QStringList damagedFiles(const QString& dataFolder)
     return damaged;
 }
 
+QString listForMessage(const QStringList& paths)
+{
+    constexpr qsizetype kNamed = 3;
+    QString list = paths.mid(0, kNamed).join(QStringLiteral(", "));
+    if (paths.size() > kNamed)
+        list += QStringLiteral(" y %1 m\u00e1s").arg(paths.size() - kNamed);
+    return list;
+}
+
 } // namespace manifest

@@ -32,4 +32,7 @@ std::optional<std::vector<Entry>> parse(const QByteArray& text);
 // malformed.
 QStringList damagedFiles(const QString& dataFolder);
 
+// The first three paths, and how many more: "a, b, c y 4 más".
+QString listForMessage(const QStringList& paths);
+
 } // namespace manifest

@@ -104,7 +104,15 @@ TEST_F(BundledCopy, AnIntactEditionStartsAndItsManifestListsEveryFile)
     EXPECT_EQ(paths, files);
 }
 
-TEST_F(BundledCopy, EachDamagedFileIsNamedOnceAndStopsTheStart)
+TEST_F(BundledCopy, ManyDamagedFilesGiveOneMessage)
+{
+    for (const char* name : {"lu1", "lu2", "lu3", "lu4", "lugar"})
+        writeFile(file(QLatin1String(name)), "x");
+    EXPECT_TRUE(start().run.startupAborted);
+    EXPECT_EQ(messages.shown, QStringList{"Faltan ficheros (lu1, lu2, lu3 y 2 más). Vuelva a instalar el programa"});
+}
+
+TEST_F(BundledCopy, EachDamagedFileIsNamedAndStopsTheStart)
 {
     struct Damage {
         const char* file;
