@@ -1,6 +1,8 @@
 // Time to load a complete data folder: the data store's start-up and every
-// table that the screens load while they are created.
+// table that the screens load while they are created; and the start-up's check
+// of the bundled edition against its manifest.
 #include "data/data_store.h"
+#include "data/manifest.h"
 #include "data/screen_files.h"
 #include "data/settings.h"
 #include "support/recording_messages.h"
@@ -69,6 +71,21 @@ void BM_StandardTable(benchmark::State& state)
         benchmark::DoNotOptimize(loaders::loadFilled(ctx, QStringLiteral("lu1"), table, 60));
 }
 BENCHMARK(BM_StandardTable)->Unit(benchmark::kMicrosecond);
+
+// The start-up's check of every file of the bundled edition against its
+// manifest (the files in the page cache, as on any start but the first).
+void BM_ManifestCheck(benchmark::State& state)
+{
+    const QString folder = QStringLiteral(TRAZELA_BUILD_FOLDER "/trazela16_17");
+    for (auto _ : state) {
+        const QStringList damaged = manifest::damagedFiles(folder);
+        if (!damaged.isEmpty()) {
+            state.SkipWithError("the bundled edition does not match its manifest");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_ManifestCheck)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

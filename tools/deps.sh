@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-multimedia-dev qt6-translations-l10n libzip-dev
+  qt6-base-dev qt6-multimedia-dev qt6-translations-l10n libzip-dev libxxhash-dev
   fonts-liberation2
   libgtest-dev libgmock-dev libbenchmark-dev
 )

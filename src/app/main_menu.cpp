@@ -109,7 +109,7 @@ void Tform0::createAppearance()
     QImage decoration;
     for (const auto& [picture, file] : {std::pair{&sign, StartupPictures::kMenuSign},
                                         std::pair{&decoration, StartupPictures::kMenuPicture}}) {
-        if (!picture->load(ctx.absolutePath(QLatin1String(file)))) {
+        if (!readPicture(ctx, QLatin1String(file), *picture)) {
             ctx.reportMissing(QLatin1String(file));
             QCoreApplication::quit();
             break;

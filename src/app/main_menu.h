@@ -133,6 +133,7 @@ private:
     void createAppearance();
     void createDoors();
     void createGuide();
+    void keepConfigurationOnTop();
     void createHelpPanel();
     void createConfigurationPanel();
     void wireTimers();

@@ -55,6 +55,7 @@ void Tform0::pilotoTimer()
     Bocadillo1->show();
     LabelBocadillo1->show();
     LabelBocadillo1->raise();
+    keepConfigurationOnTop();
 }
 
 void Tform0::TimerTextoTimer()
@@ -63,4 +64,13 @@ void Tform0::TimerTextoTimer()
     LabelBocadillo1->hide();
     labelBocadillo2->show();
     labelBocadillo2->raise();
+    keepConfigurationOnTop();
+}
+
+void Tform0::keepConfigurationOnTop()
+{
+    // The balloon overlaps the language buttons: an open configuration panel
+    // stays above it, so that it neither hides them nor takes their clicks.
+    if (panelConfigu->isVisible())
+        panelConfigu->raise();
 }

@@ -85,7 +85,8 @@ int runProgram(int argc, char** argv)
     QApplication::setApplicationDisplayName(QStringLiteral("Trazela 2016/17"));
 
     DataStore& store = DataStore::instance();
-    store.initialise({QApplication::arguments().mid(1), QDir::currentPath(), QApplication::applicationDirPath(), nullptr});
+    store.initialise({QApplication::arguments().mid(1), QDir::currentPath(), QApplication::applicationDirPath(), nullptr,
+                      true});
     toolkit_language::install(toolkit_language::runLanguage(store.run.languageFolder), store.uiText);
 
     SingleInstanceGuard guard;

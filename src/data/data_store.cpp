@@ -1,6 +1,7 @@
 #include "data/data_store.h"
 
 #include "data/command_line.h"
+#include "data/manifest.h"
 #include "data/settings.h"
 #include "platform/graphics_capability.h"
 #include "platform/message_service.h"
@@ -36,6 +37,15 @@ void DataStore::initialise(const StartOptions& options)
         return;
     }
     run.dataFolder = withSeparator(dataFolder.absolutePath());
+    if (options.checkManifest) {
+        // Damaged files are reported like a missing one, in one message
+        // however many there are.
+        const QStringList damaged = manifest::damagedFiles(run.dataFolder);
+        if (!damaged.isEmpty()) {
+            context().reportMissing(manifest::listForMessage(damaged));
+            return;
+        }
+    }
 
     const SettingsStore defaultSettings;
     run.settings = (options.settings ? *options.settings : defaultSettings).read();

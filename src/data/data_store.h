@@ -38,9 +38,12 @@ public:
         QString workingFolder;  // the folder that holds trazela16_17/
         QString programFolder;
         const SettingsStore* settings = nullptr;
+        // Every file of the folder checked against its manifest first (the
+        // program and the check tool; test fixtures have no manifest).
+        bool checkManifest = false;
     };
 
-    // The start-up sequence of the data store: data folder, settings, command
+    // The start-up sequence of the data store: data folder, its manifest, settings, command
     // line, interface texts, graphics checks, pictures, region grids and the two
     // long-line tables. Sets run.startupAborted on failure.
     void initialise(const StartOptions& options);

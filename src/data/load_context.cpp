@@ -1,10 +1,9 @@
 #include "data/load_context.h"
 
 #include "platform/message_service.h"
+#include "platform/regular_file.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
 LoadContext::LoadContext(QString dataFolder, bool& startupAborted)
     : folder_(std::move(dataFolder))
@@ -19,17 +18,20 @@ QString LoadContext::absolutePath(const QString& path) const
 
 bool LoadContext::exists(const QString& path) const
 {
-    return QFileInfo(absolutePath(path)).isFile();
+    return regular_file::isRegular(absolutePath(path));
+}
+
+std::optional<QByteArray> LoadContext::tryReadFile(const QString& path) const
+{
+    return regular_file::read(absolutePath(path));
 }
 
 std::optional<QByteArray> LoadContext::readFile(const QString& path) const
 {
-    QFile file(absolutePath(path));
-    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly)) {
+    auto bytes = tryReadFile(path);
+    if (!bytes)
         reportMissing(path);
-        return std::nullopt;
-    }
-    return file.readAll();
+    return bytes;
 }
 
 std::optional<std::vector<std::string>> LoadContext::readLines(const QString& path) const

@@ -14,8 +14,12 @@ public:
 
     const QString& dataFolder() const { return folder_; }
     QString absolutePath(const QString& path) const;
+    // Only regular files (or links to one) exist for the loaders: a folder or
+    // a named pipe in a file's place reads as missing, and never blocks.
     bool exists(const QString& path) const;
 
+    // The file's bytes, or nothing, without a message.
+    std::optional<QByteArray> tryReadFile(const QString& path) const;
     // The file's bytes; a file that cannot be read is reported as missing.
     std::optional<QByteArray> readFile(const QString& path) const;
     // The file's lines (CR LF, LF or a lone CR end a line).

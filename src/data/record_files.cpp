@@ -2,6 +2,8 @@
 
 #include <QtEndian>
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 IntRecords::IntRecords(int rows, int fieldsPerRow)
     : rows_(rows)
@@ -19,6 +21,10 @@ int IntRecords::field(int row, int field) const
 
 void IntRecords::assign(const char* bytes)
 {
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(values_.data(), bytes, values_.size() * sizeof(int32_t));
+        return;
+    }
     for (size_t i = 0; i < values_.size(); ++i)
         values_[i] = qFromLittleEndian<qint32>(bytes + 4 * i);
 }
@@ -111,6 +117,15 @@ int RegionGrid::at(int x, int y) const
     return cells_[static_cast<size_t>((x - 1) * rows_ + (y - 1))];
 }
 
+void RegionGrid::assignColumn(int x, const char* integers)
+{
+    if (x < 1 || x > columns_)
+        return;
+    uint8_t* cell = cells_.data() + size_t(x - 1) * size_t(rows_);
+    for (int y = 0; y < rows_; ++y)
+        cell[y] = static_cast<uint8_t>(integers[4 * y]);
+}
+
 void RegionGrid::set(int x, int y, uint8_t region)
 {
     if (x >= 1 && x <= columns_ && y >= 1 && y <= rows_)
@@ -119,15 +134,14 @@ void RegionGrid::set(int x, int y, uint8_t region)
 
 void RegionGrids::assign(const char* bytes)
 {
-    // The low byte of a little-endian integer is its first byte.
-    auto lowByte = [bytes](int integer) { return static_cast<uint8_t>(bytes[size_t(integer) * 4]); };
+    // Each column of the file holds the three maps' columns one after the
+    // other, as the grids store them; a cell keeps the low (first) byte of its
+    // little-endian integer.
     for (int x = 1; x <= kColumns; ++x) {
-        const int column = (x - 1) * kIntegersPerColumn;
-        for (int y = 1; y <= communities.rows(); ++y)
-            communities.set(x, y, lowByte(column + (y - 1)));
-        for (int y = 1; y <= catalonia.rows(); ++y) {
-            catalonia.set(x, y, lowByte(column + 196 + (y - 1)));
-            madrid.set(x, y, lowByte(column + 416 + (y - 1)));
+        const char* column = bytes + size_t(x - 1) * kIntegersPerColumn * 4;
+        for (RegionGrid* grid : {&communities, &catalonia, &madrid}) {
+            grid->assignColumn(x, column);
+            column += size_t(grid->rows()) * 4;
         }
     }
 }

@@ -93,6 +93,8 @@ public:
     // 0 (no region) outside the grid.
     int at(int x, int y) const;
     void set(int x, int y, uint8_t region);
+    // Column x from the low bytes of rows() little-endian integers.
+    void assignColumn(int x, const char* integers);
 
 private:
     int columns_;

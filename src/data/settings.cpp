@@ -1,7 +1,10 @@
 #include "data/settings.h"
 
+#include "platform/regular_file.h"
+
 #include <QDir>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -34,6 +37,10 @@ QString SettingsStore::defaultPath()
 SettingsRecord SettingsStore::read() const
 {
     SettingsRecord record;
+    // Something other than a file in its place (a named pipe would block the
+    // reader) reads as no settings.
+    if (!regular_file::isRegular(path_))
+        return record;
     const QSettings settings(path_, QSettings::IniFormat);
     bool ok = false;
     const int language = settings.value(kLanguageKey).toInt(&ok);
@@ -47,11 +54,19 @@ SettingsRecord SettingsStore::read() const
 
 bool SettingsStore::write(const SettingsRecord& record) const
 {
+    // The whole file is written anew and replaces the old one only once it is
+    // complete, so whatever the old one held (a syntax error, other keys) has
+    // no bearing on the result. Something other than a file in its place is
+    // left alone and the write fails.
+    if (QFileInfo::exists(path_) && !regular_file::isRegular(path_))
+        return false;
     if (!QDir().mkpath(QFileInfo(path_).absolutePath()))
         return false;
-    QSettings settings(path_, QSettings::IniFormat);
-    settings.setValue(kLanguageKey, record.languageCode);
-    settings.setValue(kAnimationKey, record.animation);
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    const QByteArray ini = QStringLiteral("[General]\n%1=%2\n%3=%4\n")
+                               .arg(kLanguageKey)
+                               .arg(record.languageCode)
+                               .arg(kAnimationKey, record.animation ? QStringLiteral("true") : QStringLiteral("false"))
+                               .toUtf8();
+    QSaveFile file(path_);
+    return file.open(QIODevice::WriteOnly) && file.write(ini) == ini.size() && file.commit();
 }

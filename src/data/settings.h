@@ -14,7 +14,7 @@ public:
     const QString& filePath() const { return path_; }
 
     SettingsRecord read() const;
-    // True when the record reached the disk.
+    // True when the record reached the disk, whatever the file held before.
     bool write(const SettingsRecord& record) const;
 
 private:

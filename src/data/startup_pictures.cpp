@@ -9,7 +9,7 @@ enum class OnFailure { NameTheFile, MapMessage };
 void loadPicture(const LoadContext& ctx, const char* file, QImage& picture, OnFailure onFailure)
 {
     const QString path = QString::fromLatin1(file);
-    if (ctx.exists(path) && picture.load(ctx.absolutePath(path)))
+    if (readPicture(ctx, path, picture))
         return;
     if (onFailure == OnFailure::MapMessage) {
         ctx.say(QStringLiteral("Faltan ficheros"));
@@ -20,6 +20,12 @@ void loadPicture(const LoadContext& ctx, const char* file, QImage& picture, OnFa
 }
 
 } // namespace
+
+bool readPicture(const LoadContext& ctx, const QString& path, QImage& picture)
+{
+    const auto bytes = ctx.tryReadFile(path);
+    return bytes && picture.loadFromData(*bytes);
+}
 
 void StartupPictures::load(const LoadContext& ctx)
 {

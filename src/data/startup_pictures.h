@@ -26,3 +26,7 @@ struct StartupPictures {
     // loads that follow.
     void load(const LoadContext& ctx);
 };
+
+// A picture of the data folder, decoded; false (and the picture untouched) when
+// the file is missing, not a regular file or not a picture.
+bool readPicture(const LoadContext& ctx, const QString& path, QImage& picture);

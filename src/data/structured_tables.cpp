@@ -151,7 +151,10 @@ int loadDoubleDegrees(const LoadContext& ctx, const QString& path, DoubleDegrees
     table.path = text::cut(cp1252::encode(path), kPathLength);
     int universities = 0;
     DoubleDegrees::University* current = nullptr;
-    for (const std::string& line : *lines) {
+    int firstBadLine = 0;
+    int badLines = 0;
+    for (size_t i = 0; i < lines->size(); ++i) {
+        const std::string& line = (*lines)[i];
         if (text::isBlank(line))
             continue;
         int number = 0;
@@ -172,16 +175,23 @@ int loadDoubleDegrees(const LoadContext& ctx, const QString& path, DoubleDegrees
             continue;
         auto& entry = current->entries[static_cast<size_t>(++current->count)];
         entry = {};
+        bool bad = false;
         for (auto [first, degree] : {std::pair{5, &entry.firstDegree}, std::pair{8, &entry.secondDegree}}) {
             int code = 0;
             if (text::parseInteger(text::columns(line, first, 3), code))
                 *degree = degreeWithCode(degreeRecords, degreeCount, code);
             else
-                ctx.say(QStringLiteral("ERROR en fichero de dobles"));
+                bad = true;
         }
+        if (bad && badLines++ == 0)
+            firstBadLine = static_cast<int>(i) + 1;
         const std::string_view mark = text::columns(line, 11, 4);
         entry.mark = text::isBlank(mark) ? std::string(" -  ") : std::string(mark);
     }
+    if (badLines > 0)
+        ctx.say(QStringLiteral("ERROR en fichero de dobles (l\u00ednea %1; l\u00edneas con errores: %2)")
+                    .arg(firstBadLine)
+                    .arg(badLines));
     table.count = universities;
     return universities;
 }

@@ -113,7 +113,9 @@ int loadRegionalLinks(const LoadContext& ctx, const QString& path, RegionalLinks
 // name in 11..50.
 int loadProfessions(const LoadContext& ctx, const QString& path, Professions& table);
 // Degree codes become degree numbers through field 10 of the degree records,
-// searched over the first degreeCount degrees.
+// searched over the first degreeCount degrees. Entries whose codes are not
+// numbers give one message for the whole file: the first such line and how
+// many there are.
 int loadDoubleDegrees(const LoadContext& ctx, const QString& path, DoubleDegrees& table,
                       const IntRecords& degreeRecords, int degreeCount);
 

@@ -1,7 +1,8 @@
 #include "platform/picture_archive.h"
 
+#include "platform/regular_file.h"
+
 #include <QBuffer>
-#include <QFile>
 #include <QSet>
 
 namespace picture_archive {
@@ -135,10 +136,10 @@ std::optional<Pictures> decode(const QByteArray& bytes)
 
 std::optional<Pictures> read(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileSize)
+    const auto bytes = regular_file::read(path, kMaxFileSize);
+    if (!bytes)
         return std::nullopt;
-    return decode(file.readAll());
+    return decode(*bytes);
 }
 
 } // namespace picture_archive

@@ -1,7 +1,14 @@
 #include "platform/single_instance.h"
 
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -13,20 +20,53 @@ QString runtimeFolder()
     return folder;
 }
 
+enum class Opened { Regular, NotRegular, Failed };
+
+// Opens the lock file without ever blocking (a named pipe would).
+Opened openLockFile(const QByteArray& path, int& fd)
+{
+    fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return errno == EISDIR || errno == ENXIO ? Opened::NotRegular : Opened::Failed;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode))
+        return Opened::Regular;
+    ::close(fd);
+    fd = -1;
+    return Opened::NotRegular;
+}
+
 } // namespace
 
 SingleInstanceGuard::SingleInstanceGuard(const QString& folder)
     : path_(QDir(folder.isEmpty() ? runtimeFolder() : folder).filePath(QLatin1String(kLockName) + QLatin1String(".lock")))
-    , lock_(std::make_unique<QLockFile>(path_))
 {
-    // A live holder never goes stale by age; a dead holder is detected by its
-    // process id and its lock removed.
-    lock_->setStaleLockTime(0);
+}
+
+SingleInstanceGuard::~SingleInstanceGuard()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
 }
 
 bool SingleInstanceGuard::acquire()
 {
-    if (lock_->isLocked())
+    if (fd_ >= 0)
         return true;
-    return lock_->tryLock(0);
+    const QByteArray path = QFile::encodeName(path_);
+    int fd = -1;
+    Opened opened = openLockFile(path, fd);
+    // A pipe, socket or device in the lock's place counts as no lock: it is
+    // replaced (an empty folder too; a folder with files is left alone).
+    if (opened == Opened::NotRegular && (::unlink(path.constData()) == 0 || ::rmdir(path.constData()) == 0))
+        opened = openLockFile(path, fd);
+    if (opened != Opened::Regular)
+        return true;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const bool heldElsewhere = errno == EWOULDBLOCK;
+        ::close(fd);
+        return !heldElsewhere;
+    }
+    fd_ = fd;
+    return true;
 }

@@ -24,6 +24,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace {
 
 QColor textColour(const QWidget* label)
@@ -393,13 +395,41 @@ TEST_F(MainMenu, SavingThatFailsSaysSoAndGivesNoRestartNotice)
     EXPECT_EQ(store.run.languageCode, 3) << "the in-memory choice stays changed";
 }
 
-TEST_F(MainMenu, MissingSignPictureAbortsTheStart)
+TEST_F(MainMenu, TheGuidesBalloonNeverCoversAnOpenConfigurationPanel)
 {
-    QFile::remove(data + QStringLiteral("/rotulon.bmp"));
-    start();
-    EXPECT_TRUE(store.run.startupAborted);
-    EXPECT_EQ(messages.shown, QStringList{"Faltan ficheros (rotulon.bmp). Vuelva a instalar el programa"})
-        << "the pupil is told why nothing starts";
+    Tform0& form = start();
+    form.show();
+    form.LabelConfigClick();
+    const auto receiverOfAClickOn = [&form](QWidget* button) {
+        return form.childAt(button->mapTo(&form, button->rect().center()));
+    };
+    for (int tick = 0; tick < menu_doors::kGuideFrames; ++tick)
+        form.pilotoTimer();
+    ASSERT_TRUE(form.Bocadillo1->geometry().intersects(QRect(form.cat->mapTo(&form, QPoint()), form.cat->size())))
+        << "the case this guards: the balloon overlaps a language button";
+    for (QRadioButton* button : {form.cas, form.cat, form.gal, form.eus})
+        EXPECT_EQ(receiverOfAClickOn(button), button) << button->text().toStdString();
+    form.TimerTextoTimer();
+    for (QRadioButton* button : {form.cas, form.cat, form.gal, form.eus})
+        EXPECT_EQ(receiverOfAClickOn(button), button) << button->text().toStdString();
+}
+
+TEST_F(MainMenu, MissingOrSpecialSignPictureAbortsTheStart)
+{
+    // A named pipe in a picture's place would block its reader for good.
+    store.initialise({{}, root.path(), root.path(), &settings});
+    for (const bool pipe : {false, true}) {
+        QFile::remove(data + QStringLiteral("/rotulon.bmp"));
+        if (pipe) {
+            ASSERT_EQ(::mkfifo(QFile::encodeName(data + QStringLiteral("/rotulon.bmp")).constData(), 0600), 0);
+        }
+        messages.shown.clear();
+        store.run.startupAborted = false;
+        auto form = std::make_unique<Tform0>(store, settings);
+        EXPECT_TRUE(store.run.startupAborted);
+        EXPECT_EQ(messages.shown, QStringList{"Faltan ficheros (rotulon.bmp). Vuelva a instalar el programa"})
+            << "the pupil is told why nothing starts";
+    }
 }
 
 TEST_F(MainMenu, MainControlsAnswerRealInput)

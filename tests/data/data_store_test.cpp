@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace {
 
 class DataStoreStart : public ::testing::Test {
@@ -166,4 +168,33 @@ TEST_F(DataStoreStart, MissingTextsStopBeforeThePictures)
     EXPECT_TRUE(store.run.startupAborted);
     EXPECT_EQ(messages.shown, QStringList{"Faltan ficheros (cas/textos). Vuelva a instalar el programa"});
     EXPECT_TRUE(store.pictures.chica.isNull());
+}
+
+TEST_F(DataStoreStart, APipeOrAFolderInAFilesPlaceReadsAsMissingWithoutWaiting)
+{
+    struct Case {
+        const char* file;
+        bool pipe; // else a folder
+    };
+    for (const Case c : {Case{"cas/textos", true}, Case{"suelo", true}, Case{"chica.bmp", false}, Case{"datcarn", true},
+                         Case{"cas/carreran", false}}) {
+        const QString path = dataFile(c.file);
+        const QString kept = path + ".kept";
+        ASSERT_TRUE(QFile::rename(path, kept));
+        if (c.pipe) {
+            ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else {
+            ASSERT_TRUE(QDir().mkdir(path));
+        }
+        messages.shown.clear();
+        DataStore& store = start();
+        if (!store.run.startupAborted)
+            screen_files::loadAll(store);
+        EXPECT_TRUE(store.run.startupAborted) << c.file;
+        EXPECT_EQ(messages.shown, QStringList{QStringLiteral("Faltan ficheros (%1). Vuelva a instalar el programa")
+                                                  .arg(QLatin1String(c.file))})
+            << c.file;
+        ASSERT_TRUE(QFile::remove(path) || QDir().rmdir(path));
+        ASSERT_TRUE(QFile::rename(kept, path));
+    }
 }

@@ -1,8 +1,12 @@
 #include "data/settings.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 TEST(Settings, DefaultsAreCastilianWithAnimation)
 {
@@ -41,4 +45,37 @@ TEST(Settings, ValuesOutOfRangeReadAsDefaults)
     file.write("[General]\nlanguage=7\n");
     file.close();
     EXPECT_EQ(SettingsStore(folder.filePath("bad.ini")).read().languageCode, 0);
+}
+
+TEST(Settings, AWriteOverADamagedFileSucceedsAndReadsBack)
+{
+    const QByteArray damaged[] = {"[General\nlanguage=2\n", "[General]\nlanguage=2\n\"x=1\n", QByteArray(5000, '\0'),
+                                  "\xff\xfe[\x01\x02]=\n\n=\\"};
+    for (const QByteArray& content : damaged) {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("trazela.ini");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        const SettingsStore store(path);
+        ASSERT_TRUE(store.write({3, false}));
+        EXPECT_EQ(store.read().languageCode, 3);
+        EXPECT_FALSE(store.read().animation);
+    }
+}
+
+TEST(Settings, SomethingElseInTheFilesPlaceReadsAsDefaultsAndIsNotWritten)
+{
+    QTemporaryDir folder;
+    const QString pipe = folder.filePath("pipe.ini");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString dir = folder.filePath("dir.ini");
+    ASSERT_TRUE(QDir().mkpath(dir));
+    for (const QString& path : {pipe, dir}) {
+        const SettingsStore store(path);
+        EXPECT_EQ(store.read().languageCode, 0);
+        EXPECT_FALSE(store.write({1, true}));
+        EXPECT_FALSE(QFileInfo(path).isFile());
+    }
 }

@@ -172,9 +172,25 @@ TEST_F(StructuredTables, DoubleDegreesTranslateCodesIntoDegreeNumbers)
     EXPECT_EQ(first.entries[2].mark, " -  ");
     EXPECT_EQ(first.entries[3].firstDegree, 0);
     EXPECT_EQ(first.entries[3].secondDegree, 1);
-    EXPECT_EQ(messages.shown, QStringList{"ERROR en fichero de dobles"});
+    EXPECT_EQ(messages.shown, QStringList{"ERROR en fichero de dobles (línea 6; líneas con errores: 1)"});
     EXPECT_EQ(table.universities[2].region, 13);
     EXPECT_EQ(table.universities[2].entries[1].mark, " -  ");
+}
+
+TEST_F(StructuredTables, ShiftedDoubleDegreesGiveOneMessage)
+{
+    // Names where the codes should be, as a file with its lines shifted has.
+    IntRecords degrees(350, 14);
+    std::vector<std::string> lines;
+    for (int u = 1; u <= 20; ++u) {
+        lines.push_back(" 1Universidad " + std::to_string(u));
+        for (int e = 0; e < 10; ++e)
+            lines.push_back("    Grado en Derecho");
+    }
+    folder.writeLines("dobles", lines);
+    DoubleDegrees table;
+    loaders::loadDoubleDegrees(folder.context(), "dobles", table, degrees, 350);
+    EXPECT_EQ(messages.shown, QStringList{"ERROR en fichero de dobles (línea 2; líneas con errores: 200)"});
 }
 
 TEST_F(StructuredTables, DoubleDegreesBeyondTheCapacitiesAreDropped)

@@ -94,7 +94,7 @@ bool checkDataFolder(const QString& dataFolder)
         auto owned = std::make_unique<DataStore>();
         DataStore& store = *owned;
         store.initialise({{QStringLiteral("N"), QString::number(code)}, folder.absolutePath(),
-                          home, &settings});
+                          home, &settings, true});
         if (!store.run.startupAborted)
             screen_files::loadAll(store);
         QDir::setCurrent(home);

@@ -21,5 +21,6 @@ bool compileEdition(const QString& sourceRoot, const QString& outputRoot, Diagno
     compileVocationalTraining(sourceRoot, out, diagnostics);
     compileUniversity(sourceRoot, out, diagnostics);
     compileGuidance(sourceRoot, out, diagnostics);
+    out.writeManifest();
     return diagnostics.errors() == 0;
 }

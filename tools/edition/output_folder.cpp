@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 
 OutputFolder::OutputFolder(QString root, Diagnostics& diagnostics)
     : root_(std::move(root))
@@ -13,6 +14,19 @@ OutputFolder::OutputFolder(QString root, Diagnostics& diagnostics)
 }
 
 bool OutputFolder::writeBytes(const QString& path, const QByteArray& bytes)
+{
+    std::erase_if(written_, [&](const manifest::Entry& entry) { return entry.path == path; });
+    written_.push_back(manifest::entryFor(path, bytes));
+    return save(path, bytes);
+}
+
+bool OutputFolder::writeManifest()
+{
+    std::ranges::sort(written_, {}, &manifest::Entry::path);
+    return save(QLatin1String(manifest::kFileName), manifest::format(written_));
+}
+
+bool OutputFolder::save(const QString& path, const QByteArray& bytes)
 {
     const QString target = QDir(root_).filePath(path);
     QSaveFile file(target);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/manifest.h"
 #include "diagnostics.h"
 
 #include <QByteArray>
@@ -16,9 +17,14 @@ public:
     const QString& root() const { return root_; }
     bool writeLines(const QString& path, const std::vector<std::string>& lines);
     bool writeBytes(const QString& path, const QByteArray& bytes);
+    // The manifest of every file written so far, sorted by path.
+    bool writeManifest();
 
 private:
+    bool save(const QString& path, const QByteArray& bytes);
+
     QString root_;
+    std::vector<manifest::Entry> written_;
     Diagnostics& diagnostics_;
 };
 

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+// Reading files that must be regular files (or links to one). Anything else at
+// the path (a folder, a named pipe, a device) reads as absent, without ever
+// waiting for a writer.
+namespace regular_file {
+
+inline constexpr qint64 kMaxSize = qint64(1) << 30;
+
+bool isRegular(const QString& path);
+
+// The whole file, or nothing when it is absent, not regular, unreadable or
+// larger than maxSize bytes.
+std::optional<QByteArray> read(const QString& path, qint64 maxSize = kMaxSize);
+
+} // namespace regular_file
