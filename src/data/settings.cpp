@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QSettings>
 #include <QStandardPaths>
 
 namespace {
@@ -36,19 +35,39 @@ QString SettingsStore::defaultPath()
 
 SettingsRecord SettingsStore::read() const
 {
-    SettingsRecord record;
+    // The file is read as it is on disk, not through the toolkit's settings
+    // cache, which can still hold the file this store has just replaced.
     // Something other than a file in its place (a named pipe would block the
     // reader) reads as no settings.
-    if (!regular_file::isRegular(path_))
+    constexpr qint64 kLargestSettings = 64 * 1024;
+    SettingsRecord record;
+    const auto bytes = regular_file::read(path_, kLargestSettings);
+    if (!bytes)
         return record;
-    const QSettings settings(path_, QSettings::IniFormat);
-    bool ok = false;
-    const int language = settings.value(kLanguageKey).toInt(&ok);
-    if (ok && language >= 0 && language <= 3)
-        record.languageCode = language;
-    const QVariant animation = settings.value(kAnimationKey);
-    if (animation.isValid())
-        record.animation = animation.toBool();
+    bool general = true; // keys before any section, or in [General]
+    for (const QByteArray& raw : bytes->split('\n')) {
+        const QString line = QString::fromUtf8(raw).trimmed();
+        if (line.startsWith(QLatin1Char('['))) {
+            general = line.compare(QLatin1String("[General]"), Qt::CaseInsensitive) == 0;
+            continue;
+        }
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (!general || equals <= 0)
+            continue;
+        const QString key = line.left(equals).trimmed();
+        const QString value = line.mid(equals + 1).trimmed().toLower();
+        bool ok = false;
+        if (key == kLanguageKey) {
+            const int language = value.toInt(&ok);
+            if (ok && language >= 0 && language <= 3)
+                record.languageCode = language;
+        } else if (key == kAnimationKey) {
+            if (value == QLatin1String("true") || value == QLatin1String("1"))
+                record.animation = true;
+            else if (value == QLatin1String("false") || value == QLatin1String("0"))
+                record.animation = false;
+        }
+    }
     return record;
 }
 
