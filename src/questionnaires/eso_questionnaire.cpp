@@ -23,6 +23,7 @@ namespace {
 
 using kit::arial;
 using kit::button;
+using kit::panel;
 
 constexpr int kGuideLineLength = 35;
 
@@ -47,11 +48,6 @@ constexpr int kCloseLine = 13;
 constexpr int kPrintTitlesLine = 274;
 constexpr int kClickForCareersLine = 283;
 constexpr int kCourseLine = 175;
-
-QFrame* panel(QWidget* parent, const QRect& geometry)
-{
-    return kit::panel(parent, geometry);
-}
 
 // A list on the screen colour.
 void paintList(QWidget* list)

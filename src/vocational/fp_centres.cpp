@@ -34,11 +34,17 @@ Row centreRow(const std::string& line)
     return {"-" + std::string(text::columns(line, 2, 44)), std::string(text::columns(line, kPhoneColumn, kPhoneLength)), 0};
 }
 
-void addTitles(std::vector<Row>& rows, const CentreTitles& records, int table, int line, const std::string& prefix,
-               std::string_view (*textOf)(const DataStore&, int), const DataStore& store)
+// A row per title the grade's record of the centre lists, after the prefix;
+// with the title's number when it is the own grade's.
+void addTitles(std::vector<Row>& rows, const DataStore& store, const FpGrade& grade, int table, int line,
+               const std::string& prefix, bool ownGrade)
 {
-    for (int k = 1; k <= records.titleCount(table, line); ++k)
-        rows.push_back({prefix + std::string(text::cut(textOf(store, records.title(table, line, k)), kTitleLength)), {}, 0});
+    const CentreTitles& records = grade.records(store);
+    for (int k = 1; k <= records.titleCount(table, line); ++k) {
+        const int title = records.title(table, line, k);
+        rows.push_back({prefix + std::string(text::cut(grade.titleText(store, title), kTitleLength)), {},
+                        ownGrade ? title : 0});
+    }
 }
 
 } // namespace
@@ -117,23 +123,16 @@ CentreList centreList(const DataStore& store, const FpGrade& grade, const Source
     for (int line : candidateLines(store, grade, source)) {
         std::vector<Row> block{centreRow(table[line])};
         if (!allFp) {
-            const CentreTitles& records = grade.records(store);
-            for (int k = 1; k <= records.titleCount(t, line); ++k) {
-                const int title = records.title(t, line, k);
-                block.push_back({std::string(text::cut(grade.titleText(store, title), kTitleLength)), {}, title});
-            }
+            addTitles(block, store, grade, t, line, {}, true);
         } else {
-            addTitles(block, store.datluggs, t, line, "GS ",
-                      [](const DataStore& s, int n) { return std::string_view(s.fp[n]); }, store);
+            addTitles(block, store, higherGrade(), t, line, "GS ", false);
             if (block.size() > 1)
                 block.push_back({" -----", {}, 0});
-            addTitles(block, store.datluggm, t, line, "GM ",
-                      [](const DataStore& s, int n) { return std::string_view(s.fp2[n]); }, store);
+            addTitles(block, store, intermediateGrade(), t, line, "GM ", false);
             if (block.size() > 1)
                 block.push_back({" -----", {}, 0});
             const std::string basic = std::string(store.uiText.bytes(kBasicTitleLine)) + " ";
-            addTitles(block, store.datlugbas, t, line, basic,
-                      [](const DataStore& s, int n) { return text::from(s.fpba[n], 2); }, store);
+            addTitles(block, store, basicGrade(), t, line, basic, false);
         }
         const bool teachesAny = std::any_of(block.begin() + 1, block.end(),
                                             [](const Row& row) { return row.text != " -----"; });
