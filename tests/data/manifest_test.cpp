@@ -2,6 +2,7 @@
 
 #include "data/data_store.h"
 #include "data/settings.h"
+#include "support/fixture_folder.h"
 #include "support/recording_messages.h"
 
 #include <QDir>
@@ -27,12 +28,6 @@ QStringList filesBelow(const QString& folder)
         files << QDir(folder).relativeFilePath(it.next());
     files.sort();
     return files;
-}
-
-QByteArray bytesOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 void writeFile(const QString& path, const QByteArray& bytes)
@@ -94,7 +89,7 @@ TEST_F(BundledCopy, AnIntactEditionStartsAndItsManifestListsEveryFile)
 {
     EXPECT_FALSE(start().run.startupAborted) << messages.shown.join('|').toStdString();
     EXPECT_TRUE(messages.shown.isEmpty());
-    const auto listed = manifest::parse(bytesOf(file(manifest::kFileName)));
+    const auto listed = manifest::parse(fileBytes(file(manifest::kFileName)));
     ASSERT_TRUE(listed);
     QStringList paths;
     for (const manifest::Entry& entry : *listed)
@@ -120,16 +115,16 @@ TEST_F(BundledCopy, EachDamagedFileIsNamedAndStopsTheStart)
     };
     const Damage damages[] = {
         {"datcarn", [](const QString& p) { // same size, other bytes
-             QByteArray bytes = bytesOf(p);
+             QByteArray bytes = fileBytes(p);
              for (char& byte : bytes)
                  byte = static_cast<char>(QRandomGenerator::global()->bounded(256));
              writeFile(p, bytes);
          }},
-        {"cas/carreran", [](const QString& p) { writeFile(p, bytesOf(p).chopped(37)); }},
-        {"cas/textos", [](const QString& p) { writeFile(p, QString::fromLatin1(bytesOf(p)).toUtf8()); }},
-        {"lugar", [](const QString& p) { writeFile(p, bytesOf(p) + QByteArray(4 << 20, ' ')); }},
+        {"cas/carreran", [](const QString& p) { writeFile(p, fileBytes(p).chopped(37)); }},
+        {"cas/textos", [](const QString& p) { writeFile(p, QString::fromLatin1(fileBytes(p)).toUtf8()); }},
+        {"lugar", [](const QString& p) { writeFile(p, fileBytes(p) + QByteArray(4 << 20, ' ')); }},
         {"dobles", [](const QString& p) { // lines shifted, same size
-             QByteArray bytes = bytesOf(p);
+             QByteArray bytes = fileBytes(p);
              writeFile(p, bytes.right(1) + bytes.chopped(1));
          }},
         {"rotulon.bmp", [](const QString& p) {
@@ -137,11 +132,11 @@ TEST_F(BundledCopy, EachDamagedFileIsNamedAndStopsTheStart)
              ASSERT_EQ(::mkfifo(QFile::encodeName(p).constData(), 0600), 0);
          }},
         {"imagen", [](const QString& p) { QFile::remove(p); }},
-        {"manifest", [](const QString& p) { writeFile(p, bytesOf(p).replace(' ', '\t')); }},
+        {"manifest", [](const QString& p) { writeFile(p, fileBytes(p).replace(' ', '\t')); }},
     };
     for (const Damage& damage : damages) {
         const QString name = QLatin1String(damage.file);
-        const QByteArray original = bytesOf(file(name));
+        const QByteArray original = fileBytes(file(name));
         damage.apply(file(name));
         EXPECT_TRUE(start().run.startupAborted) << damage.file;
         EXPECT_EQ(messages.shown, QStringList{"Faltan ficheros (" + name + "). Vuelva a instalar el programa"})

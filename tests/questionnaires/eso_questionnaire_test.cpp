@@ -10,6 +10,7 @@
 #include "platform/print_service.h"
 #include "questionnaires/report_file.h"
 #include "questionnaires/result_list.h"
+#include "support/fixture_folder.h"
 #include "support/recording_messages.h"
 #include "support/scripted_dialogs.h"
 #include "support/ui_steps.h"
@@ -67,11 +68,6 @@ ScriptedDialogs::Step typeName(const QString& name)
     };
 }
 
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // The screen over the real edition compiled into the build folder, with the
 // shared question dialog; dialogs, messages and the save dialog are scripted.

@@ -3,6 +3,7 @@
 #include "platform/cp1252.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
@@ -41,6 +42,28 @@ void FixtureFolder::writeIntegers(const QString& name, const std::vector<int32_t
 void FixtureFolder::remove(const QString& name) const
 {
     QFile::remove(filePath(name));
+}
+
+QByteArray FixtureFolder::readBytes(const QString& name) const
+{
+    return fileBytes(filePath(name));
+}
+
+void FixtureFolder::copyFrom(const QString& root, const QString& folder, bool withSubfolders) const
+{
+    const QDir rootDir(root);
+    QDirIterator files(rootDir.filePath(folder), QDir::Files,
+                       withSubfolders ? QDirIterator::Subdirectories : QDirIterator::NoIteratorFlags);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        writeBytes(rootDir.relativeFilePath(path), fileBytes(path));
+    }
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QByteArray integerBytes(const std::vector<int32_t>& values)

@@ -22,6 +22,11 @@ public:
     void writeBytes(const QString& name, const QByteArray& bytes) const;
     void writeIntegers(const QString& name, const std::vector<int32_t>& values) const;
     void remove(const QString& name) const;
+    // Empty when the file cannot be read.
+    QByteArray readBytes(const QString& name) const;
+    // The files of root/folder, and of its subfolders when asked, at the same
+    // relative paths here.
+    void copyFrom(const QString& root, const QString& folder, bool withSubfolders = true) const;
 
     // A context over this folder with its own abort flag.
     LoadContext context() { return LoadContext(path(), aborted); }
@@ -30,6 +35,9 @@ public:
 private:
     QTemporaryDir dir_;
 };
+
+// A file's bytes, empty when it cannot be read.
+QByteArray fileBytes(const QString& path);
 
 // Little-endian bytes of 32-bit integers.
 QByteArray integerBytes(const std::vector<int32_t>& values);

@@ -4,16 +4,10 @@
 #include "output_folder.h"
 #include "support/fixture_folder.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
 
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 class FigureSourcesCompile : public ::testing::Test {
 protected:
@@ -43,9 +37,9 @@ TEST_F(FigureSourcesCompile, FlagsInTheProgramsOrderAndANotePerLanguage)
     const Diagnostics diagnostics =
         compile(kDomains + "note\tcas\tCifras orientativas, no oficiales\nnote\tgalego\tCifras orientativas, non oficiais\n");
     EXPECT_EQ(diagnostics.errors(), 0);
-    EXPECT_EQ(readFile(output.filePath("ilustra")), "0\r\n1\r\n1\r\n1\r\n1\r\n");
-    EXPECT_EQ(readFile(output.filePath("galego/ilustra")), "Cifras orientativas, non oficiais\r\n");
-    EXPECT_EQ(readFile(output.filePath("euskera/ilustra")), "Cifras orientativas, no oficiales\r\n")
+    EXPECT_EQ(fileBytes(output.filePath("ilustra")), "0\r\n1\r\n1\r\n1\r\n1\r\n");
+    EXPECT_EQ(fileBytes(output.filePath("galego/ilustra")), "Cifras orientativas, non oficiais\r\n");
+    EXPECT_EQ(fileBytes(output.filePath("euskera/ilustra")), "Cifras orientativas, no oficiales\r\n")
         << "a language without a note falls back to Castilian";
 }
 
@@ -66,5 +60,5 @@ TEST_F(FigureSourcesCompile, EveryDomainNeedsAKnownStatus)
     for (const Case& c : cases)
         EXPECT_EQ(compile(c.source).errors(), c.errors) << c.source.toStdString();
     compile(cases[3].source);
-    EXPECT_EQ(readFile(output.filePath("ilustra")).left(3), "1\r\n") << "a domain with no status counts as illustrative";
+    EXPECT_EQ(fileBytes(output.filePath("ilustra")).left(3), "1\r\n") << "a domain with no status counts as illustrative";
 }

@@ -8,8 +8,6 @@
 #include "support/fixture_folder.h"
 #include "support/recording_messages.h"
 
-#include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <gtest/gtest.h>
 #include <set>
@@ -521,25 +519,10 @@ TEST_F(CompiledFp, LanguagesFallBackToCastilianPerEntry)
 struct FpSources {
     FpSources()
     {
+        const QString real = QStringLiteral(TRAZELA_EDITION_SOURCES);
+        sources.copyFrom(real, QStringLiteral("fp"));
         // The geography maps are not read by the centres: only its text files are copied.
-        for (const auto& [folder, flags] :
-             {std::pair {"fp", QDirIterator::Subdirectories}, std::pair {"geography", QDirIterator::NoIteratorFlags}}) {
-            const QDir root(QStringLiteral(TRAZELA_EDITION_SOURCES));
-            QDirIterator files(root.filePath(QLatin1String(folder)), QDir::Files, flags);
-            while (files.hasNext()) {
-                const QString path = files.next();
-                QFile file(path);
-                if (file.open(QIODevice::ReadOnly))
-                    sources.writeBytes(root.relativeFilePath(path), file.readAll());
-            }
-        }
-    }
-
-    QByteArray read(const QString& file) const
-    {
-        QFile source(sources.filePath(file));
-        source.open(QIODevice::ReadOnly);
-        return source.readAll();
+        sources.copyFrom(real, QStringLiteral("geography"), false);
     }
 
     // The errors of a compilation, and what it printed.
@@ -634,7 +617,7 @@ TEST(FpErrors, SourceProblemsAreReportedAtTheirLine)
         const QString file = QLatin1String(c.file);
         QByteArray content = c.content;
         if (c.append)
-            content = sources.read(file) + "\n" + content;
+            content = sources.sources.readBytes(file) + "\n" + content;
         sources.sources.writeBytes(file, content);
         std::string printed;
         EXPECT_GT(sources.compile(printed), 0) << c.file << ": " << c.content.toStdString();
@@ -646,7 +629,7 @@ TEST(FpErrors, MadridCentresNeedACuencaLineAfterThem)
 {
     FpSources sources;
     const QString cuenca = QStringLiteral("fp/centres/castilla-la-mancha.txt");
-    QByteArray content = sources.read(cuenca);
+    QByteArray content = sources.sources.readBytes(cuenca);
     content.replace("place: Cuenca", "place: Toledo");
     sources.sources.writeBytes(cuenca, content);
     std::string printed;

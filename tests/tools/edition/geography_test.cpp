@@ -7,7 +7,6 @@
 #include "support/fixture_folder.h"
 #include "support/recording_messages.h"
 
-#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <gtest/gtest.h>
@@ -142,14 +141,7 @@ TEST_F(CompiledGeography, TablesLoadWithTheProgramsLoaders)
 struct GeographySources {
     GeographySources()
     {
-        for (const char* folder : {"geography", "geography/maps"}) {
-            const QDir real(QStringLiteral(TRAZELA_EDITION_SOURCES "/") + QLatin1String(folder));
-            for (const QString& name : real.entryList(QDir::Files)) {
-                QFile file(real.filePath(name));
-                file.open(QIODevice::ReadOnly);
-                sources.writeBytes(QLatin1String(folder) + QLatin1Char('/') + name, file.readAll());
-            }
-        }
+        sources.copyFrom(QStringLiteral(TRAZELA_EDITION_SOURCES), QStringLiteral("geography"));
     }
 
     int compileErrors()

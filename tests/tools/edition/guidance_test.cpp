@@ -7,9 +7,6 @@
 #include "support/fixture_folder.h"
 #include "support/recording_messages.h"
 
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
 #include <cctype>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -21,23 +18,12 @@ namespace {
 struct GuidanceSources {
     GuidanceSources()
     {
-        const QDir real(QStringLiteral(TRAZELA_EDITION_SOURCES "/guidance"));
-        QDirIterator it(real.path(), QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            QFile file(path);
-            file.open(QIODevice::ReadOnly);
-            sources.writeBytes(QStringLiteral("guidance/") + real.relativeFilePath(path), file.readAll());
-        }
+        sources.copyFrom(QStringLiteral(TRAZELA_EDITION_SOURCES), QStringLiteral("guidance"));
     }
 
     QString sourcePath(const char* name) const { return sources.filePath(QStringLiteral("guidance/") + QLatin1String(name)); }
 
-    QByteArray read(const char* name) const
-    {
-        QFile file(sourcePath(name));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    QByteArray read(const char* name) const { return fileBytes(sourcePath(name)); }
 
     void write(const char* name, const QByteArray& content) const
     {

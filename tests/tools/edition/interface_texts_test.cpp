@@ -3,7 +3,6 @@
 #include "data/ui_text.h"
 #include "support/fixture_folder.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -26,11 +25,6 @@ std::vector<std::pair<int, std::string>> completeCastilian()
     return lines;
 }
 
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 class InterfaceTexts : public ::testing::Test {
 protected:
@@ -55,14 +49,14 @@ TEST_F(InterfaceTexts, EveryLanguageGetsAllLinesWithCastilianFallback)
     const Diagnostics diagnostics = compile();
     EXPECT_EQ(diagnostics.errors(), 0);
 
-    const QByteArray galego = readFile(output.filePath("galego/textos"));
+    const QByteArray galego = fileBytes(output.filePath("galego/textos"));
     const QList<QByteArray> lines = galego.split('\n');
     ASSERT_EQ(lines.size(), 750); // 749 lines, each ended by CR LF
     EXPECT_EQ(lines[0], "Texto 1\r");
     EXPECT_EQ(lines[48], "Sa\xEDr do programa?\r");
     EXPECT_EQ(lines[49], "  Sangrado\r");
-    EXPECT_EQ(readFile(output.filePath("euskera/textos")), readFile(output.filePath("cas/textos")));
-    EXPECT_TRUE(readFile(output.filePath("cas/textos")).contains("\xBFSalir del programa?\r\n"));
+    EXPECT_EQ(fileBytes(output.filePath("euskera/textos")), fileBytes(output.filePath("cas/textos")));
+    EXPECT_TRUE(fileBytes(output.filePath("cas/textos")).contains("\xBFSalir del programa?\r\n"));
 
     bool aborted = false;
     UiText ui;

@@ -5,17 +5,11 @@
 #include "support/fixture_folder.h"
 
 #include <QDir>
-#include <QFile>
 #include <QImageReader>
 #include <gtest/gtest.h>
 
 namespace {
 
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 quint32 littleEndian(const QByteArray& bytes, int offset, int size)
 {
@@ -86,7 +80,7 @@ TEST_F(EditionPictures, StartupPicturesAre24BitBitmapsOfTheirSizes)
     };
     for (const Case& c : cases) {
         const QString path = folder().filePath(QLatin1String(c.file));
-        const QByteArray bytes = readFile(path);
+        const QByteArray bytes = fileBytes(path);
         ASSERT_GT(bytes.size(), 54) << c.file;
         EXPECT_TRUE(bytes.startsWith("BM")) << c.file;
         EXPECT_EQ(littleEndian(bytes, 28, 2), 24u) << c.file;
@@ -106,7 +100,7 @@ TEST_F(EditionPictures, TwoRunsWriteIdenticalBytes)
         files << QStringLiteral("lists/") + list;
     ASSERT_EQ(files.size(), 8 + 2 + 1 + int(std::size(image_lists::kFormats)));
     for (const QString& file : files)
-        EXPECT_EQ(readFile(first.filePath(file)), readFile(second.filePath(file))) << file.toStdString();
+        EXPECT_EQ(fileBytes(first.filePath(file)), fileBytes(second.filePath(file))) << file.toStdString();
 }
 
 TEST_F(EditionPictures, ArchivesHoldEveryPictureTheWorldShows)
@@ -147,7 +141,7 @@ TEST_F(EditionPictures, ArchivesHoldEveryPictureTheWorldShows)
 
 TEST_F(EditionPictures, EngineSoundIsOneAndAHalfSecondsOfMono16BitAudio)
 {
-    const QByteArray wave = readFile(folder().filePath(QStringLiteral("motor.wav")));
+    const QByteArray wave = fileBytes(folder().filePath(QStringLiteral("motor.wav")));
     ASSERT_GE(wave.size(), 44);
     EXPECT_TRUE(wave.startsWith("RIFF"));
     EXPECT_EQ(littleEndian(wave, 4, 4), quint32(wave.size() - 8));

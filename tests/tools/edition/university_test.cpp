@@ -8,19 +8,12 @@
 #include "support/fixture_folder.h"
 #include "support/recording_messages.h"
 
-#include <QDirIterator>
-#include <QFile>
 #include <cctype>
 #include <gtest/gtest.h>
 #include <set>
 
 namespace {
 
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 std::string trimmed(const std::string& text)
 {
@@ -33,13 +26,9 @@ struct UniversitySources {
     UniversitySources()
     {
         const QString real = QStringLiteral(TRAZELA_EDITION_SOURCES "/");
-        QDirIterator files(real + QStringLiteral("university"), QDir::Files, QDirIterator::Subdirectories);
-        while (files.hasNext()) {
-            const QString path = files.next();
-            sources.writeBytes(path.mid(real.size()), readFile(path));
-        }
+        sources.copyFrom(real, QStringLiteral("university"));
         for (const char* file : {"geography/communities.txt", "guidance/professions.txt"})
-            sources.writeBytes(QLatin1String(file), readFile(real + QLatin1String(file)));
+            sources.writeBytes(QLatin1String(file), fileBytes(real + QLatin1String(file)));
     }
 
     int compileErrors()
@@ -53,7 +42,7 @@ struct UniversitySources {
     void write(const char* file, const QByteArray& content) { sources.writeBytes(QLatin1String(file), content); }
     void append(const char* file, const QByteArray& content)
     {
-        write(file, readFile(sources.filePath(QLatin1String(file))) + content);
+        write(file, sources.readBytes(QLatin1String(file)) + content);
     }
 
     FixtureFolder sources;
@@ -329,7 +318,7 @@ TEST_F(CompiledUniversity, StudiesPagesHaveTheirLayouts)
                 EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(lines[f2 + 10][40])));
             }
         }
-        EXPECT_FALSE(readFile(outputPath(folder) + QStringLiteral("master.txt")).isEmpty());
+        EXPECT_FALSE(fileBytes(outputPath(folder) + QStringLiteral("master.txt")).isEmpty());
     }
 }
 
@@ -338,7 +327,7 @@ TEST_F(CompiledUniversity, DocumentsAreReadablePdfFiles)
     ASSERT_EQ(errors, 0);
     for (const char* file : {"pdf/Andalucia.pdf", "pdf/Madrid.pdf", "pdf/UNED.pdf", "pdf/est/Becas.pdf",
                              "pdf/est/DeportesCentros.pdf", "pdf/est/insercionLaboral.pdf"}) {
-        const QByteArray bytes = readFile(outputPath(file));
+        const QByteArray bytes = fileBytes(outputPath(file));
         EXPECT_TRUE(bytes.startsWith("%PDF-")) << file;
         EXPECT_TRUE(bytes.trimmed().endsWith("%%EOF")) << file;
     }
@@ -370,9 +359,9 @@ TEST(UniversityTranslations, MissingEntriesFallBackToCastilian)
         EXPECT_EQ(galician[d], castilian[d]);
     }
     EXPECT_EQ(translated, 1);
-    EXPECT_EQ(readFile(university.output.filePath(QStringLiteral("catVal/master.txt"))), "-M\xC0STER\r\n");
-    EXPECT_NE(readFile(university.output.filePath(QStringLiteral("galego/master.txt"))),
-              readFile(university.output.filePath(QStringLiteral("catVal/master.txt"))));
+    EXPECT_EQ(fileBytes(university.output.filePath(QStringLiteral("catVal/master.txt"))), "-M\xC0STER\r\n");
+    EXPECT_NE(fileBytes(university.output.filePath(QStringLiteral("galego/master.txt"))),
+              fileBytes(university.output.filePath(QStringLiteral("catVal/master.txt"))));
 }
 
 QByteArray manyLines(const QByteArray& pattern, int count)
@@ -389,7 +378,7 @@ TEST(UniversityErrors, EachSourceProblemIsReportedOnce)
                               "text\nPerfil del Alumno\nSalidas Profesionales\nQu\xC3\xA9 estudiar\xC3\xA9\n";
     const QByteArray drama = "[access]\nx\n[studies]\ny\n[specialties]\n-\tEspecialidades\n";
     // The real study list with the sports centres moved to fourth place: the translations keep their keys.
-    const QByteArray menu = readFile(QStringLiteral(TRAZELA_EDITION_SOURCES "/university/other-studies/menu.txt"))
+    const QByteArray menu = fileBytes(QStringLiteral(TRAZELA_EDITION_SOURCES "/university/other-studies/menu.txt"))
                                 .replace("idiomas\t", "@\t")
                                 .replace("centros-deportivos\t", "idiomas\t")
                                 .replace("@\t", "centros-deportivos\t");
