@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-multimedia-dev qt6-translations-l10n libzip-dev libxxhash-dev
-  fonts-liberation2
+  fonts-liberation2 xvfb xauth
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 
