@@ -1,9 +1,9 @@
 #include "university_translations.h"
 
+#include "keyed_translation.h"
 #include "university_model.h"
 
 #include <QDir>
-#include <map>
 
 namespace {
 
@@ -23,35 +23,9 @@ std::vector<QString> translatedTexts(const QString& sourceRoot, const Language& 
                                      const std::vector<std::pair<QString, QString>>& castilian, int width,
                                      Diagnostics& diagnostics)
 {
-    std::vector<QString> texts;
-    for (const auto& entry : castilian)
-        texts.push_back(entry.second);
-    if (isCastilian(language))
-        return texts;
     const QString shown = translationPath(language, file);
-    const auto lines = readSource(QDir(sourceRoot).filePath(shown), shown, diagnostics, true);
-    std::map<QString, int> given;
-    if (lines) {
-        for (const KeyedText& entry : splitKeyed(*lines, shown, diagnostics)) {
-            const auto found = std::find_if(castilian.begin(), castilian.end(), [&](const auto& c) { return c.first == entry.key; });
-            if (found == castilian.end()) {
-                diagnostics.error(shown, entry.line, QStringLiteral("unknown key \"%1\"").arg(entry.key));
-                continue;
-            }
-            if (!given.emplace(entry.key, entry.line).second) {
-                diagnostics.error(shown, entry.line, QStringLiteral("key \"%1\" given twice").arg(entry.key));
-                continue;
-            }
-            encodeWithin(entry.text, width, shown, entry.line, diagnostics);
-            texts[size_t(found - castilian.begin())] = entry.text;
-        }
-    }
-    const int total = static_cast<int>(castilian.size());
-    const int own = static_cast<int>(given.size());
-    diagnostics.note(QStringLiteral("%1 university/%2: %3 of %4 entries (%5%)")
-                         .arg(QLatin1String(language.name), 8).arg(file).arg(own).arg(total)
-                         .arg(total ? own * 100 / total : 100));
-    return texts;
+    return keyedTranslation(language, {QDir(sourceRoot).filePath(shown), shown, QStringLiteral("university/") + file},
+                            castilian, width, diagnostics);
 }
 
 DocumentConverter::DocumentConverter(QString sourceRoot, Diagnostics& diagnostics)
