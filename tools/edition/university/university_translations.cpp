@@ -4,6 +4,7 @@
 #include "university_model.h"
 
 #include <QDir>
+#include <QStringList>
 
 namespace {
 
@@ -37,11 +38,12 @@ DocumentConverter::DocumentConverter(QString sourceRoot, Diagnostics& diagnostic
 std::optional<std::vector<std::string>> DocumentConverter::lines(const Language& language, const QString& file,
                                                                  const Convert& convert)
 {
-    ++asked_;
+    auto& [translated, asked] = coverage_[file.section(QLatin1Char('/'), 0, 0)];
+    ++asked;
     if (!isCastilian(language)) {
         const QString shown = translationPath(language, file);
         if (auto source = readSource(QDir(sourceRoot_).filePath(shown), shown, diagnostics_, true)) {
-            ++translated_;
+            ++translated;
             return convert(Document{shown, std::move(*source)});
         }
     }
@@ -59,9 +61,20 @@ std::optional<std::vector<std::string>> DocumentConverter::lines(const Language&
 
 void DocumentConverter::noteCoverage(const Language& language)
 {
-    if (!isCastilian(language))
-        diagnostics_.note(QStringLiteral("%1 university documents: %2 of %3 translated")
-                              .arg(QLatin1String(language.name), 8).arg(translated_).arg(asked_));
-    asked_ = 0;
-    translated_ = 0;
+    if (!isCastilian(language)) {
+        int translated = 0;
+        int asked = 0;
+        QStringList folders;
+        for (const auto& [folder, counts] : coverage_) {
+            translated += counts.first;
+            asked += counts.second;
+            folders << QStringLiteral("%1 %2/%3").arg(folder).arg(counts.first).arg(counts.second);
+        }
+        diagnostics_.note(QStringLiteral("%1 university documents: %2 of %3 translated (%4)")
+                              .arg(QLatin1String(language.name), 8)
+                              .arg(translated)
+                              .arg(asked)
+                              .arg(folders.join(QStringLiteral(", "))));
+    }
+    coverage_.clear();
 }
