@@ -59,7 +59,7 @@ void loadDegreeBrowserLanguageTables(DataStore& s)
 void loadDegreeBrowserDataFiles(DataStore& s)
 {
     const LoadContext ctx = s.context();
-    loadFilled(ctx, QStringLiteral("comunida"), s.comunida, 55);
+    loadFilled(ctx, s.languageFile("comunida"), s.comunida, 55);
     loadPlaces(ctx, QStringLiteral("lugar"), s.lugar);
     loadRegionalLinks(ctx, QStringLiteral("comuint"), s.comuint);
     for (int block = 1; block <= 4; ++block)

@@ -137,6 +137,7 @@ void writeLanguageFolder(const QDir& folder)
     writeLines(file("ilustra"), {"Cifras de ejemplo"});
     writeLines(file("informa_l"), numbered("18Informacion", 400));
     writeLines(file("materias_l"), numbered("Materia", 300));
+    writeLines(file("comunida"), numbered("Comunidad o lugar", 83));
     writeLines(file("materiasp"), numbered("Materia de modalidad", 23));
     writeLines(file("carreran"), numbered("Grado en Materia", 350));
     writeLines(file("carrenue"), numbered("Nombre local", 200));
@@ -173,7 +174,6 @@ void writeSyntheticEdition(const QString& dataFolder)
     writeLanguageFolder(QDir(folder.filePath(QStringLiteral("cas"))));
 
     writeLines(file("ilustra"), {"1", "1", "1", "1", "1"});
-    writeLines(file("comunida"), numbered("Comunidad o lugar", 83));
     for (int block = 1; block <= 4; ++block)
         writeLines(folder.filePath(QStringLiteral("lu%1").arg(block)), centreLines());
     Lines places;

@@ -36,7 +36,7 @@ protected:
     void SetUp() override
     {
         const SettingsStore settings(config.filePath(QStringLiteral("trazela16_17.ini")));
-        store->initialise({{}, QStringLiteral(TRAZELA_BUILD_FOLDER), QStringLiteral(TRAZELA_BUILD_FOLDER), &settings});
+        store->initialise({arguments(), QStringLiteral(TRAZELA_BUILD_FOLDER), QStringLiteral(TRAZELA_BUILD_FOLDER), &settings});
         screen_files::loadDegreeBrowserLanguageTables(*store);
         screen_files::loadDegreeBrowserDataFiles(*store);
         screen_files::loadEsoQuestionnaireTables(*store);
@@ -53,6 +53,8 @@ protected:
         form->open(); // and the visit the tests start from
     }
     void TearDown() override { QDir::setCurrent(QDir::tempPath()); }
+    // The command line of the run.
+    virtual QStringList arguments() const { return {}; }
 
     std::optional<QPoint> pointOf(int community) const
     {
@@ -72,6 +74,12 @@ protected:
     std::unique_ptr<DataStore> store = std::make_unique<DataStore>();
     std::unique_ptr<TForm3> form;
     int wentBack = 0;
+};
+
+// The same screen in a Catalan/Valencian run.
+class IntermediateScreenInCatalan : public IntermediateScreen {
+protected:
+    QStringList arguments() const override { return {QStringLiteral("N"), QStringLiteral("1")}; }
 };
 
 } // namespace
@@ -198,6 +206,20 @@ TEST_F(IntermediateScreen, ThePlacesPathListsMalagasCentresAndTheirTitles)
          "back to the places"},
         {"BotRetrocederFP", click(), [&] { return shown(form->where->PanelEstrellas); }, "back to the map"},
         {"BotRetrocederFP", click(), [&] { return shown(form->botLug2); }, "back to the start"},
+    });
+}
+
+TEST_F(IntermediateScreenInCatalan, TheMapNamesTheCommunitiesInThePupilsLanguage)
+{
+    using namespace ui_steps;
+    ASSERT_EQ(store->run.languageFolder, QStringLiteral("catVal/"));
+    run(*form, {
+        {"botLug2", click(), [&] { return shown(form->where->PanelEstrellas); }, "the map"},
+        {"mapa", hover(pointOf(9).value_or(QPoint())),
+         [&] { return shown(form->where->PanelMapa) && form->where->PanelMapa->text() == QStringLiteral("Catalunya"); },
+         "Catalonia under the mouse, named in Catalan"},
+        {"mapa", hover(pointOf(8).value_or(QPoint())),
+         [&] { return form->where->PanelMapa->text() == QString::fromUtf8("Castella i Lleó"); }, "and Castile and León"},
     });
 }
 

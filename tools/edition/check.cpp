@@ -37,11 +37,11 @@ constexpr RecordFile kRecordFiles[] = {
 // Every file the program opens, beside the record files above.
 constexpr const char* kDataFiles[] = {
     "chica.bmp", "parte", "heli.bmp", "mapa", "mapac", "mapam", "suelo", "marcod", "marcoar", "imagen",
-    "rotulon.bmp", "segdxg1.DXG", "india.DXG", "motor.wav", "comunida", "lu1", "lu2", "lu3", "lu4", "lugar",
+    "rotulon.bmp", "segdxg1.DXG", "india.DXG", "motor.wav", "lu1", "lu2", "lu3", "lu4", "lugar",
     "comuint", "dobles", "comarcas", "comarcasm", "grados.txt", "fami_estad.txt",
 };
 constexpr const char* kLanguageFiles[] = {
-    "textos", "informa_l", "materias_l", "carreran", "carrenue", "carreranb", "otros", "itinerar", "fp",
+    "textos", "informa_l", "materias_l", "comunida", "carreran", "carrenue", "carreranb", "otros", "itinerar", "fp",
     "reqfp", "asignafp", "asignaot", "activida", "familias", "cuestion", "cuesgm", "fp2", "asignagm",
     "fpba", "asignaba", "certifica", "certificah", "cualidad", "interes", "materiasp", "profesio",
     "fralargas", "fracortas", "artesplas", "musica", "danza", "dramatico", "master.txt", "selectividad.txt",

@@ -1,4 +1,5 @@
 #include "geography.h"
+#include "languages.h"
 
 #include "data/load_context.h"
 #include "data/record_files.h"
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QImage>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -131,9 +133,42 @@ TEST_F(CompiledGeography, TablesLoadWithTheProgramsLoaders)
         EXPECT_TRUE(links.addresses[size_t(n)].find('.') != std::string::npos) << "link " << n;
 
     TextTable comunida(60, 1101);
-    EXPECT_EQ(loaders::loadFilled(context(), QStringLiteral("comunida"), comunida, 55), 19 + 64);
+    EXPECT_EQ(loaders::loadFilled(context(), QStringLiteral("cas/comunida"), comunida, 55), 19 + 64);
     EXPECT_EQ(comunida.text(13).left(8), QStringLiteral("47Madrid"));
     EXPECT_EQ(comunida.text(19 + 47).left(9), QStringLiteral("13Madrid "));
+    EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.join(QStringLiteral("; ")).toStdString();
+}
+
+TEST_F(CompiledGeography, EveryLanguageNamesTheCommunitiesInItsOwnForm)
+{
+    ASSERT_EQ(errors, 0);
+    struct Case {
+        const char* language;
+        int line;
+        QString name;
+    };
+    const Case cases[] = {
+        {"cas", 9, QStringLiteral("Cataluña")},         {"catVal", 9, QStringLiteral("Catalunya")},
+        {"galego", 9, QStringLiteral("Cataluña")},      {"euskera", 9, QStringLiteral("Katalunia")},
+        {"catVal", 1, QStringLiteral("Andalusia")},     {"euskera", 1, QStringLiteral("Andaluzia")},
+        {"catVal", 8, QStringLiteral("Castella i Lleó")}, {"galego", 8, QStringLiteral("Castela e León")},
+        {"euskera", 8, QStringLiteral("Gaztela eta Leon")}, {"euskera", 17, QStringLiteral("Euskadi")},
+        {"galego", 4, QStringLiteral("Illas Baleares")}, {"catVal", 19 + 53, QStringLiteral("Regió de Múrcia")},
+        {"catVal", 19 + 15, QStringLiteral("Astúries")},
+        {"euskera", 19 + 64, QStringLiteral("Melilla")}, {"euskera", 19 + 1, QStringLiteral("Almería")},
+    };
+    std::map<std::string, TextTable> tables;
+    for (const Language& language : kLanguages) {
+        TextTable& table = tables.try_emplace(language.name, 60, 1101).first->second;
+        EXPECT_EQ(loaders::loadFilled(context(), QLatin1String(language.folder) + QStringLiteral("comunida"), table, 55), 19 + 64)
+            << language.name;
+    }
+    for (const Case& c : cases)
+        EXPECT_EQ(tables.at(c.language).text(c.line).mid(2).trimmed(), c.name) << c.language << " line " << c.line;
+    // The numbers the screens read from the first two columns are the same in every language.
+    for (const auto& [language, table] : tables)
+        for (int line = 1; line <= 19 + 64; ++line)
+            EXPECT_EQ(table.text(line).left(2), tables.at("cas").text(line).left(2)) << language << " line " << line;
     EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.join(QStringLiteral("; ")).toStdString();
 }
 
@@ -173,6 +208,11 @@ TEST(GeographyErrors, SourceProblemsAreReported)
         {"madrid-zones.txt", zones + "1\t82\tSol\n"},                               // two codes in one zone
         {"madrid-zones.txt", zones + zones + zones + zones},                        // four lines in a zone
         {"communities.txt", "Andalucía\n\t38\tAlmería\n"},                          // code out of the program's order
+        {"translations/catVal/communities.txt", "Atlántida\tAtlàntida\n"},          // unknown community
+        {"translations/galego/communities.txt", "99\tLugar\n"},                      // unknown place code
+        {"translations/euskera/communities.txt", "Cataluña\tKatalunia\nCataluña\tKatalunia\n"}, // given twice
+        {"translations/euskera/communities.txt", "Cataluña\t" + QByteArray(54, 'K') + "\n"},     // wider than 53
+        {"translations/catVal/communities.txt", "Cataluña\tCatalunya \xE2\x9C\x93\n"},         // not in Windows-1252
     };
     for (const Case& c : cases) {
         GeographySources geography;

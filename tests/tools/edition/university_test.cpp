@@ -10,6 +10,7 @@
 
 #include <cctype>
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
 
 namespace {
@@ -281,8 +282,11 @@ TEST_F(CompiledUniversity, EveryDegreeHasItsPageUnderItsCode)
 TEST_F(CompiledUniversity, StudiesPagesHaveTheirLayouts)
 {
     ASSERT_EQ(errors, 0);
+    // Lines of the school and conservatory lists (data, the same in every language).
+    std::map<std::string, int> castilianPlaces;
     for (const char* folder : {"cas/", "catVal/", "galego/", "euskera/"}) {
         SCOPED_TRACE(folder);
+        const bool castilian = std::string(folder) == "cas/";
         TextTable items = standardTable();
         const int count = loaders::loadFilled(context(), QLatin1String(folder) + QLatin1String("otros"), items, 55);
         BlockTable pages = blockTable51();
@@ -305,6 +309,12 @@ TEST_F(CompiledUniversity, StudiesPagesHaveTheirLayouts)
             }
             ASSERT_GT(f1, 1) << art;
             ASSERT_GT(f2, f1) << art;
+            const int places = std::string(art) == "artesplas" ? f2 - f1 : n - f2;
+            if (castilian) {
+                castilianPlaces[art] = places;
+            } else if (std::string(art) != "danza") {
+                EXPECT_EQ(places, castilianPlaces[art]) << art << ": every school of the Castilian list";
+            }
             if (std::string(art) == "artesplas") {
                 EXPECT_EQ(lines[f1 + 1].substr(0, 2), "00");
                 EXPECT_EQ(lines[f1 + 17].substr(0, 2), "16");
@@ -313,12 +323,22 @@ TEST_F(CompiledUniversity, StudiesPagesHaveTheirLayouts)
             }
             if (std::string(art) == "dramatico") {
                 EXPECT_TRUE(text::isBlank(lines[f2 + 1]));
-                EXPECT_EQ(lines[f2 + 2].substr(0, 15), "0Especialidades");
+                EXPECT_EQ(lines[f2 + 2][0], '0') << "the specialties' heading";
+                EXPECT_TRUE(std::isalpha(static_cast<unsigned char>(lines[f2 + 2][1])));
                 EXPECT_EQ(lines[f2 + 10][0], '-');
                 EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(lines[f2 + 10][40])));
             }
+            // Each language reads the section in its own words.
+            if (!castilian) {
+                EXPECT_NE(fileBytes(outputPath(folder) + QLatin1String(art)).left(40),
+                          fileBytes(outputPath("cas/") + QLatin1String(art)).left(40)) << art;
+            }
         }
-        EXPECT_FALSE(fileBytes(outputPath(folder) + QStringLiteral("master.txt")).isEmpty());
+        const QByteArray master = fileBytes(outputPath(folder) + QStringLiteral("master.txt"));
+        EXPECT_TRUE(master.startsWith('-'));
+        if (!castilian) {
+            EXPECT_NE(master.left(40), fileBytes(outputPath("cas/") + QStringLiteral("master.txt")).left(40));
+        }
     }
 }
 

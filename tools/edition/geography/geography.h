@@ -5,6 +5,6 @@
 
 #include <QString>
 
-// geography/ -> comunida, comuint, comarcas, comarcasm (the region tables) and
+// geography/ -> LANG/comunida, comuint, comarcas, comarcasm (the region tables) and
 // mapa, mapac, mapam, puntos3 (the maps and their region grids).
 void compileGeography(const QString& sourceRoot, OutputFolder& out, Diagnostics& diagnostics);

@@ -1,8 +1,11 @@
 #include "geography_tables.h"
 
+#include "keyed_translation.h"
+#include "languages.h"
 #include "source_file.h"
 
 #include "data/map_regions.h"
+#include "platform/cp1252.h"
 
 #include <QDir>
 #include <QStringList>
@@ -15,6 +18,7 @@ namespace {
 constexpr int kCommunities = 19;
 constexpr int kCommunityNameWidth = 53; // comunida lines are 55 wide, after the two-column number
 constexpr int kCommunityCaption = 45;
+constexpr int kPrintedCommunityWidth = 30;
 constexpr int kPlaceListWidth = 35;
 constexpr int kRegionalLabelWidth = 14;
 constexpr int kAddressWidth = 100;
@@ -137,6 +141,58 @@ void compileRegionalLinks(const QString& folder, const std::vector<Community>& c
     out.writeLines(QStringLiteral("comuint"), lines);
 }
 
+// A line of comunida: a community (keyed by its Castilian name, numbered with
+// its first place) or a place (keyed by its code, numbered with its community).
+struct Entry {
+    QString key;
+    QString name;
+    int line = 0;
+    int number = 0;
+};
+
+// LANG/comunida: the communities, then the places, each name in the language
+// where geography/translations/LANG/communities.txt gives it. Castilian names
+// are checked at their source lines; a translation was checked for characters
+// and width by its reader, and gets the warnings of the widths screens show.
+void writeCommunityTable(const QString& folder, const Source& source, const Language& language,
+                         const std::vector<Entry>& entries, size_t communities, OutputFolder& out,
+                         Diagnostics& diagnostics)
+{
+    const QString file = QStringLiteral("translations/%1/communities.txt").arg(QLatin1String(language.name));
+    const QString shown = QStringLiteral("geography/") + file;
+    std::vector<std::pair<QString, QString>> castilian;
+    for (const Entry& entry : entries)
+        castilian.emplace_back(entry.key, entry.name);
+    const std::vector<QString> names = keyedTranslation(language, {QDir(folder).filePath(file), shown, source.shown},
+                                                        castilian, kCommunityNameWidth, diagnostics);
+    const bool castilianTable = &language == &kLanguages[0];
+    std::vector<std::string> lines;
+    for (size_t n = 0; n < entries.size(); ++n) {
+        const Entry& entry = entries[n];
+        const QString& name = names[n];
+        const std::string bytes = castilianTable
+                                      ? encodeWithin(name, kCommunityNameWidth, source.shown, entry.line, diagnostics)
+                                      : cp1252::encode(name);
+        lines.push_back(twoColumns(entry.number) + bytes);
+        if (!castilianTable && name == entry.name)
+            continue;
+        const auto shownOnly = [&](int width, const char* where) {
+            if (name.size() > width)
+                diagnostics.warning(castilianTable ? source.shown : shown, castilianTable ? entry.line : 0,
+                                    QStringLiteral("\"%1\": %2 show only %3 characters")
+                                        .arg(name, QLatin1String(where))
+                                        .arg(width));
+        };
+        if (n < communities) {
+            shownOnly(kCommunityCaption, "map captions");
+            shownOnly(kPrintedCommunityWidth, "printed headings");
+        } else {
+            shownOnly(kPlaceListWidth, "place lists");
+        }
+    }
+    out.writeLines(QLatin1String(language.folder) + QStringLiteral("comunida"), lines);
+}
+
 } // namespace
 
 int compileCommunities(const QString& folder, OutputFolder& out, Diagnostics& diagnostics)
@@ -146,19 +202,13 @@ int compileCommunities(const QString& folder, OutputFolder& out, Diagnostics& di
         return 0;
     const int errorsBefore = diagnostics.errors();
     std::vector<Community> communities;
-    std::vector<std::string> communityLines;
-    std::vector<std::string> placeLines;
+    std::vector<Entry> places;
     std::set<QString> codes;
     for (const SourceLine& line : source->lines) {
         if (!line.text.startsWith(QLatin1Char('\t'))) {
             if (std::any_of(communities.begin(), communities.end(), [&](const Community& c) { return c.name == line.text; }))
                 diagnostics.error(source->shown, line.number, QStringLiteral("community \"%1\" given twice").arg(line.text));
-            const std::string name = encodeWithin(line.text, kCommunityNameWidth, source->shown, line.number, diagnostics);
-            if (static_cast<int>(name.size()) > kCommunityCaption)
-                diagnostics.warning(source->shown, line.number,
-                                    QStringLiteral("the map caption shows only %1 characters").arg(kCommunityCaption));
-            communities.push_back({line.text, line.number, static_cast<int>(placeLines.size()) + 1});
-            communityLines.push_back(twoColumns(communities.back().firstPlace) + name);
+            communities.push_back({line.text, line.number, static_cast<int>(places.size()) + 1});
             continue;
         }
         if (communities.empty()) {
@@ -169,7 +219,7 @@ int compileCommunities(const QString& folder, OutputFolder& out, Diagnostics& di
         if (!parts)
             continue;
         const QString& code = parts->at(0);
-        const int place = static_cast<int>(placeLines.size()) + 1;
+        const int place = static_cast<int>(places.size()) + 1;
         if (!isCode(code) || code.at(0) < QLatin1Char('1') || code.at(0) > QLatin1Char('4'))
             diagnostics.error(source->shown, line.number,
                               QStringLiteral("place code \"%1\": a centre table 1..4 and a province character").arg(code));
@@ -178,21 +228,21 @@ int compileCommunities(const QString& folder, OutputFolder& out, Diagnostics& di
         else if (place <= centre_codes::kPlaces && code != expectedCode(place))
             diagnostics.error(source->shown, line.number, QStringLiteral("place %1 has code %2; the program expects %3 there")
                                                              .arg(place).arg(code, expectedCode(place)));
-        const std::string name = encodeWithin(parts->at(1), kCommunityNameWidth, source->shown, line.number, diagnostics);
-        if (static_cast<int>(name.size()) > kPlaceListWidth)
-            diagnostics.warning(source->shown, line.number,
-                                QStringLiteral("place lists show only %1 characters").arg(kPlaceListWidth));
-        placeLines.push_back(twoColumns(static_cast<int>(communities.size())) + name);
+        places.push_back({code, parts->at(1), line.number, static_cast<int>(communities.size())});
     }
     checkCount(*source, static_cast<int>(communities.size()), kCommunities, "communities", diagnostics);
-    checkCount(*source, static_cast<int>(placeLines.size()), centre_codes::kPlaces, "places", diagnostics);
+    checkCount(*source, static_cast<int>(places.size()), centre_codes::kPlaces, "places", diagnostics);
     for (size_t c = 0; c < communities.size(); ++c) {
-        const int next = c + 1 < communities.size() ? communities[c + 1].firstPlace : static_cast<int>(placeLines.size()) + 1;
+        const int next = c + 1 < communities.size() ? communities[c + 1].firstPlace : static_cast<int>(places.size()) + 1;
         if (next == communities[c].firstPlace)
             diagnostics.error(source->shown, communities[c].line, QStringLiteral("community without a place"));
     }
-    communityLines.insert(communityLines.end(), placeLines.begin(), placeLines.end());
-    out.writeLines(QStringLiteral("comunida"), communityLines);
+    std::vector<Entry> entries;
+    for (const Community& community : communities)
+        entries.push_back({community.name, community.name, community.line, community.firstPlace});
+    entries.insert(entries.end(), places.begin(), places.end());
+    for (const Language& language : kLanguages)
+        writeCommunityTable(folder, *source, language, entries, communities.size(), out, diagnostics);
     compileRegionalLinks(folder, communities, out, diagnostics);
     return diagnostics.errors() == errorsBefore ? static_cast<int>(communities.size()) : 0;
 }

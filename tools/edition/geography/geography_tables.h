@@ -8,7 +8,8 @@
 // The region tables of geography/. Each writes its data-folder file and
 // returns how many map regions its source defines (0 when it has errors).
 
-// communities.txt -> comunida; regional-links.txt -> comuint.
+// communities.txt and translations/LANG/communities.txt -> LANG/comunida;
+// regional-links.txt -> comuint.
 int compileCommunities(const QString& folder, OutputFolder& out, Diagnostics& diagnostics);
 // comarcas.txt and barcelona.txt -> comarcas.
 int compileComarcas(const QString& folder, OutputFolder& out, Diagnostics& diagnostics);

@@ -1,9 +1,10 @@
 #include "university_translations.h"
 
+#include "keyed_translation.h"
 #include "university_model.h"
 
 #include <QDir>
-#include <map>
+#include <QStringList>
 
 namespace {
 
@@ -23,35 +24,9 @@ std::vector<QString> translatedTexts(const QString& sourceRoot, const Language& 
                                      const std::vector<std::pair<QString, QString>>& castilian, int width,
                                      Diagnostics& diagnostics)
 {
-    std::vector<QString> texts;
-    for (const auto& entry : castilian)
-        texts.push_back(entry.second);
-    if (isCastilian(language))
-        return texts;
     const QString shown = translationPath(language, file);
-    const auto lines = readSource(QDir(sourceRoot).filePath(shown), shown, diagnostics, true);
-    std::map<QString, int> given;
-    if (lines) {
-        for (const KeyedText& entry : splitKeyed(*lines, shown, diagnostics)) {
-            const auto found = std::find_if(castilian.begin(), castilian.end(), [&](const auto& c) { return c.first == entry.key; });
-            if (found == castilian.end()) {
-                diagnostics.error(shown, entry.line, QStringLiteral("unknown key \"%1\"").arg(entry.key));
-                continue;
-            }
-            if (!given.emplace(entry.key, entry.line).second) {
-                diagnostics.error(shown, entry.line, QStringLiteral("key \"%1\" given twice").arg(entry.key));
-                continue;
-            }
-            encodeWithin(entry.text, width, shown, entry.line, diagnostics);
-            texts[size_t(found - castilian.begin())] = entry.text;
-        }
-    }
-    const int total = static_cast<int>(castilian.size());
-    const int own = static_cast<int>(given.size());
-    diagnostics.note(QStringLiteral("%1 university/%2: %3 of %4 entries (%5%)")
-                         .arg(QLatin1String(language.name), 8).arg(file).arg(own).arg(total)
-                         .arg(total ? own * 100 / total : 100));
-    return texts;
+    return keyedTranslation(language, {QDir(sourceRoot).filePath(shown), shown, QStringLiteral("university/") + file},
+                            castilian, width, diagnostics);
 }
 
 DocumentConverter::DocumentConverter(QString sourceRoot, Diagnostics& diagnostics)
@@ -63,11 +38,12 @@ DocumentConverter::DocumentConverter(QString sourceRoot, Diagnostics& diagnostic
 std::optional<std::vector<std::string>> DocumentConverter::lines(const Language& language, const QString& file,
                                                                  const Convert& convert)
 {
-    ++asked_;
+    auto& [translated, asked] = coverage_[file.section(QLatin1Char('/'), 0, 0)];
+    ++asked;
     if (!isCastilian(language)) {
         const QString shown = translationPath(language, file);
         if (auto source = readSource(QDir(sourceRoot_).filePath(shown), shown, diagnostics_, true)) {
-            ++translated_;
+            ++translated;
             return convert(Document{shown, std::move(*source)});
         }
     }
@@ -85,9 +61,20 @@ std::optional<std::vector<std::string>> DocumentConverter::lines(const Language&
 
 void DocumentConverter::noteCoverage(const Language& language)
 {
-    if (!isCastilian(language))
-        diagnostics_.note(QStringLiteral("%1 university documents: %2 of %3 translated")
-                              .arg(QLatin1String(language.name), 8).arg(translated_).arg(asked_));
-    asked_ = 0;
-    translated_ = 0;
+    if (!isCastilian(language)) {
+        int translated = 0;
+        int asked = 0;
+        QStringList folders;
+        for (const auto& [folder, counts] : coverage_) {
+            translated += counts.first;
+            asked += counts.second;
+            folders << QStringLiteral("%1 %2/%3").arg(folder).arg(counts.first).arg(counts.second);
+        }
+        diagnostics_.note(QStringLiteral("%1 university documents: %2 of %3 translated (%4)")
+                              .arg(QLatin1String(language.name), 8)
+                              .arg(translated)
+                              .arg(asked)
+                              .arg(folders.join(QStringLiteral(", "))));
+    }
+    coverage_.clear();
 }

@@ -38,13 +38,13 @@ public:
     DocumentConverter(QString sourceRoot, Diagnostics& diagnostics);
 
     std::optional<std::vector<std::string>> lines(const Language& language, const QString& file, const Convert& convert);
-    // Prints how many of the documents asked for in `language` were translated.
+    // Prints how many of the documents asked for in `language` were translated,
+    // in all and by folder.
     void noteCoverage(const Language& language);
 
 private:
     QString sourceRoot_;
     Diagnostics& diagnostics_;
     std::map<QString, std::optional<std::vector<std::string>>> castilian_;
-    int asked_ = 0;
-    int translated_ = 0;
+    std::map<QString, std::pair<int, int>> coverage_; // folder (or file) -> translated, asked
 };
