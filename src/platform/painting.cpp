@@ -41,4 +41,19 @@ QImage verticalGradientImage(const QSize& size, const QColor& start, const QColo
     return image;
 }
 
+QImage withoutBackground(const QImage& picture)
+{
+    if (picture.isNull())
+        return picture;
+    QImage clear = picture.convertToFormat(QImage::Format_ARGB32);
+    const QRgb background = clear.pixel(0, clear.height() - 1);
+    for (int y = 0; y < clear.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(clear.scanLine(y));
+        for (int x = 0; x < clear.width(); ++x)
+            if (line[x] == background)
+                line[x] = qRgba(0, 0, 0, 0);
+    }
+    return clear;
+}
+
 } // namespace painting

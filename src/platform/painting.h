@@ -23,4 +23,8 @@ void verticalGradient(QPainter& painter, const QRect& rect, const QColor& start,
 // full-screen panels).
 QImage verticalGradientImage(const QSize& size, const QColor& start, const QColor& end);
 
+// The picture with its background colour transparent: the colour of its
+// bottom-left pixel, as a bitmap picture's automatic transparent colour.
+QImage withoutBackground(const QImage& picture);
+
 } // namespace painting

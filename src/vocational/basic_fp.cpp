@@ -110,6 +110,19 @@ std::vector<std::string> afterRows(const DataStore& store, int title)
     return rows;
 }
 
+std::vector<bool> blueRows(const std::vector<std::string>& rows)
+{
+    std::vector<bool> blue(rows.size(), false);
+    for (size_t row = 0; row < rows.size(); ++row) {
+        const std::string& text = rows[row];
+        if (text.empty() || text.front() != ' ' || text.find_first_not_of(' ') == std::string::npos)
+            continue;
+        const bool opens = row == 0 || text::trim(rows[row - 1]).empty();
+        blue[row] = opens || blue[row - 1];
+    }
+    return blue;
+}
+
 TitlePrint titlePrint(const DataStore& store, const std::string& titleHeading, int title, int community,
                       const std::vector<fp_centres::Row>& gridRows)
 {

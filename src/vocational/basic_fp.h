@@ -41,6 +41,11 @@ std::vector<std::string> jobPreview(const DataStore& store, int line);
 std::vector<std::string> requirementRows(const DataStore& store);
 std::vector<std::string> studyRows(const DataStore& store, int title);
 std::vector<std::string> afterRows(const DataStore& store, int title);
+// Which rows of a page are drawn blue: a row starting with a blank that
+// begins a paragraph (the first row, or one after an empty row), and the
+// lines continuing it. A line starting with a blank after any other row is
+// that row's wrapped line and keeps its colour.
+std::vector<bool> blueRows(const std::vector<std::string>& rows);
 
 // The printout of a title with its centres in one community: the heading, the
 // three sections under bold headings, "Este Título se da en:" (bold) and the

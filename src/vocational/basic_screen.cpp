@@ -141,12 +141,13 @@ void TFIniPro::createControls()
     Listsel->setItemHeight(17);
     Listsel->setFont(arial(10));
     kit::setColours(Listsel, ColorScreen, Qt::black);
-    // Rows starting with a blank in blue; "-" rows with a bullet, without the "-".
+    // Paragraphs opening with a blank in blue; "-" rows with a bullet, without the "-".
     Listsel->setDrawItem([this, bullet](QPainter& painter, const QRect& rect, int index, const DrawState&) {
         QString text = Listsel->item(index)->text();
         painter.fillRect(rect, ColorScreen);
         painter.setFont(Listsel->font());
-        painter.setPen(text.startsWith(QLatin1Char(' ')) ? ColorBlue : QColor(Qt::black));
+        const bool blue = static_cast<size_t>(index) < blueRows_.size() && blueRows_[static_cast<size_t>(index)];
+        painter.setPen(blue ? ColorBlue : QColor(Qt::black));
         int left = 4;
         if (text.startsWith(QLatin1Char('-'))) {
             painter.drawImage(rect.left() + 2, rect.top() + (rect.height() - bullet.height()) / 2, bullet);
@@ -333,16 +334,22 @@ void TFIniPro::communityListed(int community)
     Listsel->hide();
 }
 
+void TFIniPro::setPage(const std::vector<std::string>& rows)
+{
+    QStringList lines;
+    for (const std::string& row : rows)
+        lines << kit::display(row);
+    blueRows_ = basic_fp::blueRows(rows);
+    Listsel->setLines(lines);
+}
+
 void TFIniPro::showDetails(int headingLine, const std::vector<std::string>& rows)
 {
     where->reja->hide();
     PanelSelTit->setText(store_.uiText[headingLine]);
-    QStringList lines;
-    for (const std::string& row : rows)
-        lines << kit::display(row);
     ShowWithCircle(Listsel, 0);
     Listsel->setFont(arial(10));
-    Listsel->setLines(lines);
+    setPage(rows);
     ShowWithCircle(Listsel, 1);
 }
 
@@ -358,7 +365,7 @@ void TFIniPro::BotAsigClick()
 
 void TFIniPro::BotTraClick()
 {
-    showDetails(kStudiesLine, basic_fp::afterRows(store_, title_));
+    showDetails(kAfterButtonLine, basic_fp::afterRows(store_, title_));
 }
 
 void TFIniPro::BotLugClick()
@@ -403,12 +410,9 @@ void TFIniPro::BotImprimirClick()
         rows.push_back({std::string(store_.uiText.bytes(kNoCentresLine)), {}, 0});
     const basic_fp::TitlePrint print =
         basic_fp::titlePrint(store_, std::string(text::trimRight(text::from(store_.fpba[title_], 2))), title_, community_, rows);
-    QStringList preview;
-    for (const std::string& line : print.lines)
-        preview << kit::display(line);
     where->reja->hide();
     Listsel->setFont(kit::courier(9));
-    Listsel->setLines(preview);
+    setPage(print.lines);
     Listsel->show();
     printLines(print.heading, print.lines, print.boldLines);
 }

@@ -73,6 +73,8 @@ protected:
 private:
     void createControls();
     void showFields();
+    // The rows into Listsel, with the colour of each.
+    void setPage(const std::vector<std::string>& rows);
     void showDetails(int headingLine, const std::vector<std::string>& rows);
     void communityListed(int community);
     void printLines(const std::string& heading, const std::vector<std::string>& lines,
@@ -92,4 +94,5 @@ private:
     int title_ = 0;
     int community_ = 0; // clicked since the title was chosen (0: none)
     int prompt_ = 0;
+    std::vector<bool> blueRows_; // of the rows of Listsel
 };

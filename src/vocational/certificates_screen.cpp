@@ -38,7 +38,10 @@ constexpr int kFirstHelpLine = 562;
 constexpr int kRowHeight = 17;
 constexpr int kHelpFrames = 8;
 constexpr int kHelpEnd = 15;
+// A heading glides in: a fifth of the way left each tick, at least 4 pixels,
+// so that it stands whole within about a second of its step.
 constexpr int kSlide = 4;
+constexpr int kSlideDivisor = 5;
 constexpr std::array<int, 3> kHeadingStops = {30, 50, 80};
 constexpr int kHeadingStart = 250;
 const QRect kLeftColumn(24, 110, 420, 30);
@@ -196,6 +199,7 @@ void TCertifica::createControls()
     connect(TimerAyu, &QTimer::timeout, this, &TCertifica::TimerAyuTimer);
     for (QWidget* w : std::initializer_list<QWidget*>{PanelSelTit1, PanelSelTit2})
         w->hide();
+    headings_ = {{{PanelSelTit0, LabelTit1}, {PanelSelTit1, LabelTit2}, {PanelSelTit2, LabelTit3}}};
 }
 
 void TCertifica::open()
@@ -203,11 +207,10 @@ void TCertifica::open()
     PanelSelTit0->show();
     ListSelFp->show();
     step_ = 0;
-    TimerAyu->stop();
     TimerAyuda->start();
-    LabelTit1->move(PanelSelTit0->width(), LabelTit1->y());
-    LabelTit2->move(PanelSelTit1->width(), LabelTit2->y());
-    LabelTit3->move(PanelSelTit2->width() + kHeadingStart, LabelTit3->y());
+    for (size_t k = 0; k < headings_.size(); ++k)
+        headings_[k].second->move(headingStart(k), headings_[k].second->y());
+    TimerAyu->start();
     for (QLabel* help : LabelAyu)
         help->clear();
     show();
@@ -224,21 +227,38 @@ void TCertifica::TimerAyudaTimer()
         chica->setPixmap(QPixmap::fromImage(frames_[step_ - 1]));
     if (step_ >= kHelpEnd) {
         TimerAyuda->stop();
-        TimerAyu->start();
         step_ = 0;
     }
 }
 
+int TCertifica::headingStart(size_t heading) const
+{
+    const int edge = headings_[heading].first->width();
+    return heading == 2 ? edge + kHeadingStart : edge;
+}
+
+void TCertifica::showHeading(size_t heading)
+{
+    auto [panel, label] = headings_[heading];
+    if (!panel->isHidden())
+        return;
+    label->move(headingStart(heading), label->y());
+    panel->show();
+    TimerAyu->start();
+}
+
 void TCertifica::TimerAyuTimer()
 {
-    const std::array<std::pair<QFrame*, QLabel*>, 3> headings = {
-        {{PanelSelTit0, LabelTit1}, {PanelSelTit1, LabelTit2}, {PanelSelTit2, LabelTit3}}};
-    for (size_t k = 0; k < headings.size(); ++k) {
-        auto [panel, label] = headings[k];
-        if (!panel->isHidden() && label->x() > kHeadingStops[k])
-            label->move(std::max(kHeadingStops[k], label->x() - kSlide), label->y());
+    bool moving = false;
+    for (size_t k = 0; k < headings_.size(); ++k) {
+        auto [panel, label] = headings_[k];
+        const int left = label->x() - kHeadingStops[k];
+        if (panel->isHidden() || left <= 0)
+            continue;
+        label->move(label->x() - std::min(left, std::max(kSlide, left / kSlideDivisor)), label->y());
+        moving = moving || label->x() > kHeadingStops[k];
     }
-    if (!PanelSelTit2->isHidden() && LabelTit3->x() <= kHeadingStops[2])
+    if (!moving)
         TimerAyu->stop();
 }
 
@@ -268,7 +288,7 @@ void TCertifica::ListSelFpMouseUp(int row)
     fill(ListTitFP, families_);
     ListSelFp->hide();
     PanelSelTit0->hide();
-    PanelSelTit1->show();
+    showHeading(1);
     ListTitFP->show();
     occupations_.clear();
     ListFPExpli->clear();
@@ -286,7 +306,7 @@ void TCertifica::ListTitFPMouseMove(int row)
     const int top = std::max(PanelSelTit2->height() + 8, std::min(rowTop, height() - 8 - ListFPExpli->height()));
     ListFPExpli->move(kOccupationsLeft, top);
     PanelSelTit2->move(kOccupationsLeft, top - PanelSelTit2->height());
-    PanelSelTit2->show();
+    showHeading(2);
     ListFPExpli->show();
     selectOnly(ListTitFP, row);
 }
@@ -345,16 +365,17 @@ void TCertifica::BotInternetMouseUp()
 
 bool TCertifica::backToFields()
 {
+    // The occupation's details go with its family: they would cover the
+    // lower fields.
     for (QWidget* w : std::initializer_list<QWidget*>{PanelSelTit1, PanelSelTit2, ListTitFP, ListFPExpli, BotImprimir,
-                                                      BotInternet})
+                                                      BotInternet, PanelResul})
         w->hide();
     hoverFrozen_ = false;
     if (ListSelFp->isHidden()) {
         ListSelFp->show();
-        PanelSelTit0->show();
+        showHeading(0);
         return true;
     }
-    PanelResul->hide();
     return false;
 }
 
@@ -372,7 +393,6 @@ void TCertifica::BotRetrocederFPClick()
 void TCertifica::closeEvent(QCloseEvent* event)
 {
     backToFields();
-    PanelResul->hide();
     TimerAyuda->stop();
     TimerAyu->stop();
     RunState run = store_.run;

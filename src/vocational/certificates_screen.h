@@ -7,6 +7,7 @@
 #include <QList>
 #include <QWidget>
 #include <array>
+#include <utility>
 #include <vector>
 
 class DataStore;
@@ -80,6 +81,11 @@ private:
     void createControls();
     // Back to the fields; false when they were showing.
     bool backToFields();
+    // Where a heading label starts its slide: the right edge of its panel
+    // (the occupations' heading further out).
+    int headingStart(size_t heading) const;
+    // Shows a heading panel; one that was hidden slides its heading in anew.
+    void showHeading(size_t heading);
 
     DataStore& store_;
     ScreenExits exits_;
@@ -90,4 +96,6 @@ private:
     bool hoverFrozen_ = false;
     int step_ = 0;
     QList<QImage> frames_;
+    // The three heading panels with their sliding labels, step by step.
+    std::array<std::pair<QFrame*, QLabel*>, 3> headings_{};
 };

@@ -8,6 +8,7 @@
 #include "platform/cp1252.h"
 #include "platform/image_lists.h"
 #include "platform/owner_drawn.h"
+#include "platform/painting.h"
 #include "platform/print_service.h"
 #include "vocational/field_list.h"
 #include "vocational/fp_where_view.h"
@@ -37,6 +38,8 @@ constexpr int kScreenWidth = 1024;
 constexpr int kRowHeight = field_list::kRowHeight;
 const QRect kListArea(330, 200, 660, kRowHeight * fp_questionnaire::kFields + 4);
 constexpr int kHelpStopsBefore = 300;
+constexpr int kSmallListBelowMap = 30;
+constexpr int kFootMargin = 8;
 constexpr int kBulletIcon = 3;
 // The family code character each field's icon shows, in the fields' order:
 // agriculture, mechanics, building, computing, business, hospitality, care,
@@ -115,7 +118,8 @@ void TForm3::createQuestionnaire()
     kit::setColours(LabAyuGM, ColorYellow, Qt::black);
     LabAyuGM->setContentsMargins(8, 2, 8, 2);
     HeliPeque = new QLabel(this);
-    HeliPeque->setPixmap(QPixmap::fromImage(store_.pictures.heli.scaledToHeight(50, Qt::SmoothTransformation)));
+    HeliPeque->setPixmap(QPixmap::fromImage(
+        painting::withoutBackground(store_.pictures.heli).scaledToHeight(50, Qt::SmoothTransformation)));
     HeliPeque->adjustSize();
     TimerAyu = new QTimer(this);
     TimerAyu->setInterval(100);
@@ -295,10 +299,12 @@ void TForm3::ListGMClick(int row)
     chooseProposal(row);
     if (!titleShown_)
         return;
-    // The list shrinks into ListPeque, 60 pixels below the map.
+    // The list shrinks into ListPeque under the map, its caption between
+    // them; both end above the window's foot, left of the arrows.
     const QRect map = where->PanelEstrellas->geometry();
-    ListPeque->setGeometry(50, map.bottom() + 1 + 60, 280, 75);
-    LabelPeque->setGeometry(70, ListPeque->y() - 30, 260, 24);
+    const int top = map.bottom() + 1 + kSmallListBelowMap;
+    ListPeque->setGeometry(50, top, BitFleGMiz->x() - 10 - 50, height() - kFootMargin - top);
+    LabelPeque->setGeometry(70, top - 26, 260, 24);
     reduceStep_ = 0;
     TimerReduce->start();
 }

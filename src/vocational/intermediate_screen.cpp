@@ -47,6 +47,7 @@ constexpr int kStudiesHeadingLine = 312;
 constexpr int kGroupListHeight = 301;
 constexpr int kBulletIcon = 3;
 constexpr int kFamilyListHeight = 169;
+constexpr QSize kBubbleSize(119, 54);
 
 } // namespace
 
@@ -129,7 +130,7 @@ void TForm3::createControls()
     bubble = new QLabel(this);
     bubble->setFont(arial(11 + store_.run.fontSizeDelta, true));
     kit::setColours(bubble, ColorYellow, Qt::black);
-    bubble->setContentsMargins(8, 3, 4, 3);
+    bubble->setContentsMargins(8, 3, 8, 3);
     bubble->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     bubble->hide();
 
@@ -251,7 +252,10 @@ void TForm3::pilotoTimer()
     const int first = stage_ == 2 ? 154 : 157;
     bubble->setText(store_.uiText[first] + QLatin1Char('\n') + store_.uiText[first + 1] + QLatin1Char('\n') +
                     store_.uiText[first + 2]);
-    bubble->setGeometry(QRect(QPoint(pilotAt_.x() - 34, pilotAt_.y() - 54), QPoint(pilotAt_.x() + 84, pilotAt_.y() - 1)));
+    // Above the pilot's row from 34 pixels left of him, grown to hold the
+    // whole text of any language.
+    const QSize size = bubble->sizeHint().expandedTo(kBubbleSize);
+    bubble->setGeometry(QRect(QPoint(pilotAt_.x() - 34, pilotAt_.y() - size.height()), size));
     bubble->show();
     bubble->raise();
     if (stage_ <= 2)

@@ -49,3 +49,18 @@ TEST(Tile, CoversTheAreaFromTheCorner)
         EXPECT_EQ(canvas.pixelColor(corner), QColor(Qt::blue)) << corner.x() << "," << corner.y();
     EXPECT_EQ(canvas.pixelColor(5, 3), QColor(Qt::red));
 }
+
+TEST(WithoutBackground, TheBottomLeftColourTurnsTransparentEverywhereElseStays)
+{
+    QImage picture(4, 3, QImage::Format_RGB888);
+    picture.fill(QColor(250, 250, 250));
+    picture.setPixelColor(1, 1, Qt::red);
+    picture.setPixelColor(2, 1, QColor(251, 250, 250));
+    const QImage clear = painting::withoutBackground(picture);
+    ASSERT_EQ(clear.size(), picture.size());
+    EXPECT_TRUE(clear.hasAlphaChannel());
+    for (const QPoint background : {QPoint(0, 0), QPoint(3, 2), QPoint(0, 2)})
+        EXPECT_EQ(clear.pixelColor(background).alpha(), 0) << background.x() << "," << background.y();
+    EXPECT_EQ(clear.pixelColor(1, 1), QColor(Qt::red));
+    EXPECT_EQ(clear.pixelColor(2, 1), QColor(251, 250, 250)) << "only the exact colour";
+}

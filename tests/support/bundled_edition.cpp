@@ -6,13 +6,13 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-std::unique_ptr<DataStore> bundledEdition(const QString& buildFolder)
+std::unique_ptr<DataStore> bundledEdition(const QString& buildFolder, const QStringList& arguments)
 {
     const QString home = QDir::currentPath();
     QTemporaryDir config;
     const SettingsStore settings(config.filePath(QStringLiteral("trazela16_17.ini")));
     auto store = std::make_unique<DataStore>();
-    store->initialise({{}, buildFolder, buildFolder, &settings});
+    store->initialise({arguments, buildFolder, buildFolder, &settings});
     if (!store->run.startupAborted)
         screen_files::loadAll(*store);
     QDir::setCurrent(home);

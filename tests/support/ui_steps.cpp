@@ -34,6 +34,22 @@ Action clickRow(int row)
     };
 }
 
+Action clickRowAsSeen(int row)
+{
+    return [row](QWidget& control) {
+        auto* view = qobject_cast<QAbstractItemView*>(&control);
+        ASSERT_NE(view, nullptr) << control.objectName().toStdString() << " is no item view";
+        const QModelIndex index = view->model()->index(row, 0);
+        ASSERT_TRUE(index.isValid()) << "row " << row << " of " << control.objectName().toStdString();
+        view->scrollTo(index);
+        QWidget* window = view->window();
+        const QPoint at = view->viewport()->mapTo(window, view->visualRect(index).center());
+        QWidget* seen = window->childAt(at);
+        ASSERT_NE(seen, nullptr);
+        QTest::mouseClick(seen, Qt::LeftButton, {}, seen->mapFrom(window, at));
+    };
+}
+
 Action hover(QPoint at)
 {
     return [at](QWidget& control) {

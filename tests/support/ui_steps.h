@@ -26,6 +26,9 @@ Action click();
 Action clickAt(QPoint at);
 // A left click on a row of a list, table or tree view.
 Action clickRow(int row);
+// A left click where a row of a list shows in the window, received by the
+// widget the pupil sees there: a control covering the row takes it instead.
+Action clickRowAsSeen(int row);
 // The pointer entering the control and moving over it.
 Action hover(QPoint at = QPoint(2, 2));
 

@@ -87,3 +87,22 @@ TEST_F(BasicFp, ATitlePrintHasTheThreeSectionsTheCommunityAndItsCentres)
     EXPECT_EQ(print.lines[1], "Tener 15 a\xf1os");
     EXPECT_EQ(cp1252::decode(print.lines.back()).toStdString(), "-Málaga  IES Uno  952000000");
 }
+
+TEST(BasicFpPages, AWrappedLineKeepsTheColourOfTheRowItContinues)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> rows;
+        std::vector<bool> blue;
+    };
+    const Case cases[] = {
+        {"a heading opening the page, its wrapped line", {"  Salidas", "  del ciclo", "Camarero"}, {true, true, false}},
+        {"a heading after an empty row", {"Camarero", "", "  Salidas"}, {false, false, true}},
+        {"a bullet's wrapped line", {"- Se obtiene el título", " que acredita", "- Da acceso"}, {false, false, false}},
+        {"a numbered module's wrapped lines", {"1. Operaciones de", "   plantas en viveros", "   y jardines"},
+         {false, false, false}},
+        {"blank rows between", {"- Tener 15 años", "   ", "  Puestos"}, {false, false, true}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(basic_fp::blueRows(c.rows), c.blue) << c.name;
+}

@@ -11,6 +11,7 @@
 #include "vocational/places_path.h"
 
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -86,6 +87,49 @@ TEST_F(BasicScreen, FieldsTitlesJobsAndATitlesCentresAnswerRealInput)
          "back to the fields"},
         {"BotRetrocederFP", click(), [&] { return !form->isVisible() && wentBack == 1; }, "the screen leaves"},
     });
+}
+
+// Each page of a title has its own heading, and a line a sentence wraps
+// onto is drawn in the colour of the line it continues.
+TEST_F(BasicScreen, EachPageHasItsHeadingAndWrappedLinesKeepTheirColour)
+{
+    using namespace ui_steps;
+    const auto [field, titleRow] = firstTitle();
+    ASSERT_GE(field, 0);
+    form->open();
+    form->show();
+    run(*form, {
+        {"ListSelFp", clickRow(field), [&] { return shown(form->ListTitFP); }, "the field's titles"},
+        {"ListTitFP", clickRow(titleRow), [&] { return shown(form->BotTra); }, "a title"},
+        {"BotRequisitos", click(), [&] { return form->PanelSelTit->text() == store->uiText[29]; }, "the requirements' heading"},
+        {"BotAsig", click(), [&] { return form->PanelSelTit->text() == store->uiText[312]; }, "the modules' heading"},
+        {"BotTra", click(), [&] { return form->PanelSelTit->text() == store->uiText[278]; }, "the way out's own heading"},
+    });
+    // Blue text pixels in a row of the list as it shows.
+    auto bluePixels = [&](int row) {
+        const QImage shot = form->Listsel->viewport()->grab().toImage();
+        const QRect rect = form->Listsel->visualItemRect(form->Listsel->item(row)) & shot.rect();
+        int blue = 0;
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            for (int x = rect.left(); x <= rect.right(); ++x) {
+                const QColor c(shot.pixel(x, y));
+                blue += c.blue() > 150 && c.red() < 110 && c.green() < 110;
+            }
+        return blue;
+    };
+    int heading = -1;
+    std::vector<int> wrapped;
+    for (int row = 1; row < form->Listsel->count(); ++row) {
+        const QString text = form->Listsel->item(row)->text();
+        const QString before = form->Listsel->item(row - 1)->text().trimmed();
+        if (text.startsWith(QLatin1Char(' ')) && !text.trimmed().isEmpty())
+            (before.isEmpty() ? heading : wrapped.emplace_back()) = row;
+    }
+    ASSERT_GE(heading, 0) << "the jobs' heading opens a paragraph";
+    ASSERT_FALSE(wrapped.empty()) << "the page has a wrapped sentence";
+    EXPECT_GT(bluePixels(heading), 0) << "a paragraph opening with a blank is blue";
+    for (int row : wrapped)
+        EXPECT_EQ(bluePixels(row), 0) << form->Listsel->item(row)->text().toStdString();
 }
 
 TEST_F(BasicScreen, NearHomeGoesStraightToThePlacesAndPlace35ListsPlace34sCentres)

@@ -132,7 +132,7 @@ TEST_F(CertificatesScreen, OnlyHoursNoSourceConfirmsCarryTheIllustrativeNote)
     });
 }
 
-TEST_F(CertificatesScreen, TheHelpGirlTalksThenTheHeadingsSlideIn)
+TEST_F(CertificatesScreen, TheHelpGirlTalksAgainOnEveryVisit)
 {
     for (int step = 1; step <= 7; ++step) {
         form->TimerAyudaTimer();
@@ -141,15 +141,77 @@ TEST_F(CertificatesScreen, TheHelpGirlTalksThenTheHeadingsSlideIn)
     for (int step = 8; step <= 15; ++step)
         form->TimerAyudaTimer();
     EXPECT_FALSE(form->TimerAyuda->isActive());
-    ASSERT_TRUE(form->TimerAyu->isActive());
-    for (int tick = 0; tick < 200 && form->LabelTit1->x() > 30; ++tick)
-        form->TimerAyuTimer();
-    EXPECT_EQ(form->LabelTit1->x(), 30);
     form->open();
-    EXPECT_FALSE(form->TimerAyu->isActive()) << "showing the screen starts the help again";
-    EXPECT_TRUE(form->TimerAyuda->isActive());
+    EXPECT_TRUE(form->TimerAyuda->isActive()) << "showing the screen starts the help again";
     EXPECT_TRUE(form->LabelAyu[0]->text().isEmpty());
-    EXPECT_GT(form->LabelTit1->x(), 30);
+}
+
+// Each step's heading slides in as the step begins and soon stands whole in
+// its panel, also when the pupil does not wait for the help girl.
+TEST_F(CertificatesScreen, EachStepShowsItsWholeHeading)
+{
+    using namespace ui_steps;
+    auto whole = [](const QFrame* panel, const QLabel* label, const QString& text) {
+        return QTest::qWaitFor(
+            [&] {
+                return panel->isVisible() && label->text() == text && panel->rect().contains(label->geometry()) &&
+                       label->width() >= label->fontMetrics().horizontalAdvance(text);
+            },
+            1500);
+    };
+    const QString fields = store->uiText[577], families = store->uiText[578], occupations = store->uiText[579];
+    ASSERT_FALSE(fields.isEmpty() || families.isEmpty() || occupations.isEmpty());
+    form->show();
+    const int field = fieldWithFamilies();
+    form->open();
+    run(*form, {
+        {"ListSelFp", hover(), [&] { return whole(form->PanelSelTit0, form->LabelTit1, fields); }, "the fields' heading"},
+        {"ListSelFp", clickRow(field), [&] { return whole(form->PanelSelTit1, form->LabelTit2, families); },
+         "the families' heading"},
+        {"ListTitFP", hover(rowCentre(form->ListTitFP, 0)),
+         [&] { return whole(form->PanelSelTit2, form->LabelTit3, occupations); }, "the occupations' heading"},
+        {"ListTitFP", clickRow(1), [&] { return whole(form->PanelSelTit2, form->LabelTit3, occupations); },
+         "still whole for the clicked family"},
+        {"ListFPExpli", clickRow(0), [&] { return shown(form->PanelResul); }, "an occupation"},
+        {"BotRetrocederFP", click(),
+         [&] { return !shown(form->PanelSelTit1) && !shown(form->PanelSelTit2) &&
+                      whole(form->PanelSelTit0, form->LabelTit1, fields); },
+         "back at the fields, their heading whole again"},
+        {"ListSelFp", clickRow(field), [&] { return whole(form->PanelSelTit1, form->LabelTit2, families); },
+         "the families' heading again"},
+    });
+}
+
+// "Dejar de estudiar" -> a field -> a family -> an occupation -> back: the
+// occupation's details must not lie over the lower fields.
+TEST_F(CertificatesScreen, BackAtTheFieldsEveryFieldTakesAClick)
+{
+    using namespace ui_steps;
+    form->show();
+    int computing = -1;
+    for (int row = 0; row < form->ListSelFp->count(); ++row)
+        if (form->ListSelFp->item(row)->text().startsWith(QString::fromUtf8("Informática")))
+            computing = row;
+    ASSERT_GE(computing, 0);
+    auto atField = [&](int row) {
+        const std::vector<certificates::Entry> families =
+            certificates::families(*store, certificates::fields(*store)[static_cast<size_t>(row)]);
+        return shown(form->ListTitFP) && !shown(form->ListSelFp) && !families.empty() &&
+               form->families().size() == families.size() && form->families().front().line == families.front().line;
+    };
+    run(*form, {
+        {"ListSelFp", clickRowAsSeen(computing), [&] { return atField(computing); }, "the computing field"},
+        {"ListTitFP", clickRow(0), [&] { return form->hoverFrozen(); }, "a family"},
+        {"ListFPExpli", clickRow(0), [&] { return shown(form->PanelResul); }, "an occupation's details"},
+        {"BotRetrocederFP", click(), [&] { return shown(form->ListSelFp); }, "back at the fields"},
+    });
+    for (int row = 0; row < form->ListSelFp->count(); ++row) {
+        SCOPED_TRACE(row + 1);
+        run(*form, {
+            {"ListSelFp", clickRowAsSeen(row), [&] { return atField(row); }, "the click reaches the field"},
+            {"BotRetrocederFP", click(), [&] { return shown(form->ListSelFp); }, "back at the fields"},
+        });
+    }
 }
 
 TEST_F(CertificatesScreen, ScreensGrabbedAndFamilyPrintedToPdf)

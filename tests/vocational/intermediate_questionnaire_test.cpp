@@ -6,6 +6,7 @@
 #include "kit/question_dialog.h"
 #include "platform/owner_drawn.h"
 #include "platform/print_service.h"
+#include "platform/tiled_picture.h"
 #include "support/fixture_folder.h"
 #include "support/recording_messages.h"
 #include "support/scripted_dialogs.h"
@@ -14,6 +15,7 @@
 #include "vocational/fp_where_view.h"
 
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -143,6 +145,46 @@ TEST_F(FpQuestionnaireScreen, FieldsQuestionsProposalsAndBackStepsAnswerRealInpu
          [&] { return !form->isVisible() && wentToEso == 1 && !store->run.fpQuestionnaireRequested && !form->inQuestionnaire(); },
          "back to the ESO questionnaire"},
     });
+}
+
+// The list of the other proposals ends inside the window and clear of the
+// map and of the buttons along the foot.
+TEST_F(FpQuestionnaireScreen, TheSmallProposalListFitsTheWindow)
+{
+    using namespace ui_steps;
+    run(*form, {
+        {"ListGM", clickRow(0), [&] { return selected(form->ListGM) == std::vector<int>{0}; }, "a field"},
+        {"BitFleGMde", click(), [&] { return shown(form->ListGM2); }, "its activities"},
+        {"ListGM2", clickRow(0), [&] { return selected(form->ListGM2) == std::vector<int>{0}; }, "an activity"},
+        {"BitFleGMde", click(), [&] { return shown(form->ListGM) && !form->proposals().empty(); }, "the proposals"},
+        {"ListGM", clickRow(0), [&] { return QTest::qWaitFor([&] { return shown(form->ListPeque); }, 5000); },
+         "the proposals shrink into the small list"},
+    });
+    const QRect list = form->ListPeque->geometry();
+    EXPECT_TRUE(form->rect().contains(list)) << list.top() << ".." << list.bottom();
+    EXPECT_TRUE(form->rect().contains(form->LabelPeque->geometry()));
+    EXPECT_GE(list.height(), 3 * form->ListPeque->itemHeight() + 4) << "room for a few titles";
+    EXPECT_FALSE(list.intersects(form->where->PanelEstrellas->geometry()));
+    EXPECT_FALSE(list.intersects(form->LabelPeque->geometry()));
+    for (const QPushButton* button : form->findChildren<QPushButton*>()) {
+        const QRect onScreen(button->mapTo(form.get(), QPoint()), button->size());
+        EXPECT_FALSE(button->isVisible() && list.intersects(onScreen)) << button->objectName().toStdString();
+    }
+}
+
+// The helicopter is drawn without the background of its picture: around it
+// the screen shows its own floor.
+TEST_F(FpQuestionnaireScreen, TheHelicopterShowsTheFloorAroundIt)
+{
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form->TimerAyu->isActive(); }, 5000)) << "the help slides in";
+    ASSERT_TRUE(shown(form->HeliPeque));
+    const QImage screen = form->grab().toImage();
+    const QImage floor = form->fondo->grab().toImage();
+    const QRect heli = form->HeliPeque->geometry();
+    for (const QPoint at : {heli.topLeft(), heli.topRight(), heli.bottomLeft(), heli.bottomRight(),
+                            QPoint(heli.left(), heli.center().y())})
+        EXPECT_EQ(QColor(screen.pixel(at)).name().toStdString(), QColor(floor.pixel(at)).name().toStdString())
+            << at.x() << "," << at.y();
 }
 
 TEST_F(FpQuestionnaireScreen, TheRecordIsPrintedUnderANameThatCannotBeEmpty)

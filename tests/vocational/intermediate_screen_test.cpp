@@ -17,6 +17,7 @@
 #include "vocational/fp_where_view.h"
 
 #include <QDir>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -118,6 +119,44 @@ TEST(IntermediateFlight, TheFirstVisitFliesTheButtonsInWithThePilotsBubbles)
     EXPECT_FALSE(form.botTit2->isHidden()) << "the second visit shows the buttons at once";
     EXPECT_FALSE(form.heli->isActive());
     EXPECT_FALSE(form.bubble->isVisible());
+}
+
+// Each bubble holds its three lines whole, in the bubble's own font, in the
+// four languages of the edition.
+TEST(IntermediateFlight, ThePilotsBubblesHoldTheirWholeTextInEveryLanguage)
+{
+    const QTemporaryDir grabs;
+    const QString folder = grabFolder(grabs.path());
+    for (const char* language : {"0", "1", "2", "3"}) {
+        SCOPED_TRACE(language);
+        RecordingMessages messages;
+        const QStringList arguments = {QStringLiteral("N"), QLatin1String(language)};
+        const auto store = bundledEdition(QStringLiteral(TRAZELA_BUILD_FOLDER), arguments);
+        ASSERT_FALSE(store->run.startupAborted);
+        ASSERT_EQ(store->run.languageFolder, languageFolderFor(QString::fromLatin1(language).toInt()));
+        TForm3 form(*store);
+        form.open();
+        for (int stage = 1; stage <= 2; ++stage) {
+            for (int tick = 0; tick < 36 && form.heli->isActive(); ++tick)
+                form.heliTimer();
+            for (int frame = 0; frame <= 8; ++frame)
+                form.pilotoTimer();
+            ASSERT_TRUE(form.bubble->isVisible());
+            const QStringList lines = form.bubble->text().split(QLatin1Char('\n'));
+            ASSERT_EQ(lines.size(), 3);
+            const QFontMetrics metrics(form.bubble->font());
+            const QRect inside = form.bubble->contentsRect();
+            for (const QString& line : lines)
+                EXPECT_LE(metrics.horizontalAdvance(line), inside.width()) << line.toStdString();
+            EXPECT_LE(3 * metrics.lineSpacing(), inside.height());
+            EXPECT_TRUE(form.rect().contains(form.bubble->geometry()));
+            for (const QPushButton* b : {form.botTit2, form.botLug2, form.botSalir})
+                EXPECT_FALSE(b->isVisible() && b->geometry().intersects(form.bubble->geometry()))
+                    << b->objectName().toStdString();
+            const QString name = QStringLiteral("/fp_gm_bubble_%1_%2.png").arg(QLatin1String(language)).arg(stage);
+            form.grab().save(folder + name);
+        }
+    }
 }
 
 TEST_F(IntermediateScreen, TheTitlesPathAnswersRealInput)

@@ -46,7 +46,8 @@ QImage helicopter()
     p.drawPath(window);
     p.setBrush(palette::GlassLight);
     p.drawEllipse(QRectF(66, 10.5, 4, 2.5));
-    p.setBrush(palette::White);
+    // Not white: white is the picture's background, which screens show through.
+    p.setBrush(palette::GlassLight);
     p.drawEllipse(QRectF(44, 13, 7, 6));
     p.setBrush(palette::Sky);
     p.drawEllipse(QRectF(45.5, 14.5, 4, 3));
