@@ -10,6 +10,7 @@
 #include "platform/print_service.h"
 #include "questionnaires/report_file.h"
 #include "questionnaires/result_list.h"
+#include "support/failing_disk.h"
 #include "support/fixture_folder.h"
 #include "support/recording_messages.h"
 #include "support/scripted_dialogs.h"
@@ -30,6 +31,7 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <memory>
 
 namespace {
@@ -425,6 +427,38 @@ TEST_F(EsoScreen, SavingNeverLosesTheOldFile)
     form->grabarClick();
     EXPECT_FALSE(QFile::exists(save.path)) << "the data folder is never written";
     EXPECT_EQ(messages.shown.size(), 2);
+}
+
+TEST_F(EsoScreen, SavingOnAFullDiskKeepsTheOldFileAndSaysSo)
+{
+    fullReport();
+    dialogs.steps = {typeName(QStringLiteral("Ana"))};
+    ScriptedSaveDialog save;
+    for (FailingDisk::Kind kind : FailingDisk::kKinds) {
+        SCOPED_TRACE(FailingDisk::name(kind));
+        const std::unique_ptr<FailingDisk> disk = FailingDisk::make(kind);
+        if (!disk) {
+            std::cout << "not possible on this machine: " << FailingDisk::name(kind) << std::endl;
+            continue;
+        }
+        const QString old = QDir(disk->folder()).filePath(QStringLiteral("Ana.TXT"));
+        QFile file(old);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("old report\r\n");
+        file.close();
+        ASSERT_TRUE(disk->fail());
+        for (const QString& name : {QStringLiteral("Ana.TXT"), QStringLiteral("Nueva.TXT")}) {
+            SCOPED_TRACE(name.toStdString());
+            save.path = QDir(disk->folder()).filePath(name);
+            messages.shown.clear();
+            messages.answers = {true}; // replace the old file
+            QTest::mouseClick(form->grabar, Qt::LeftButton);
+            EXPECT_EQ(messages.shown, QStringList{ui(332)}) << "the pupil is told";
+            EXPECT_NE(form->guideLines()[0].toStdString(), ui(22).toStdString()) << "no word of success";
+        }
+        EXPECT_EQ(fileBytes(old), "old report\r\n") << "the old file keeps its bytes";
+        EXPECT_FALSE(QFile::exists(QDir(disk->folder()).filePath(QStringLiteral("Nueva.TXT"))));
+    }
 }
 
 TEST_F(EsoScreen, CareersPanelOpensFromTheRankedLines)
