@@ -39,7 +39,7 @@ bool isInsideFolder(const QString& path, const QString& folder)
 
 bool writeReportFile(const QString& path, const std::string& bytes)
 {
-    return save_file::write(path, QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    return save_file::write(path, cp1252::decode(bytes).toUtf8());
 }
 
 namespace {

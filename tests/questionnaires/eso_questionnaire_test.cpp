@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QStringDecoder>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -383,11 +384,17 @@ TEST_F(EsoScreen, FullReportPrintsAndSavesWithTheNameAskedOnce)
     EXPECT_EQ(QDir(temp.path()).entryList(QDir::Files), QStringList{QStringLiteral("lucia.TXT")})
         << "no temporary file is left behind";
 
-    QByteArray expected = QByteArray::fromStdString(name) + "\r\n\r\n";
+    // UTF-8 with CR LF, so that any editor reads the accents.
+    QString expected = cp1252::decode(name) + "\r\n\r\n";
     for (const std::string& line : report.lines)
-        expected += QByteArray::fromStdString(line) + "\r\n";
-    EXPECT_EQ(fileBytes(save.path), expected);
-    EXPECT_TRUE(fileBytes(save.path).contains("\r\n   "));
+        expected += cp1252::decode(line) + "\r\n";
+    const QByteArray saved = fileBytes(save.path);
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8(saved);
+    EXPECT_FALSE(utf8.hasError()) << "valid UTF-8";
+    EXPECT_TRUE(saved.startsWith(QString::fromUtf8("Lucía Pérez  -  4º de ESO\r\n").toUtf8()));
+    EXPECT_EQ(text, expected);
+    EXPECT_TRUE(saved.contains("\r\n   "));
     EXPECT_EQ(form->guideLines()[0], ui(22));
 }
 
