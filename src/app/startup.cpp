@@ -90,9 +90,16 @@ int runProgram(int argc, char** argv)
     toolkit_language::install(toolkit_language::runLanguage(store.run.languageFolder), store.uiText);
 
     SingleInstanceGuard guard;
-    if (!guard.acquire()) {
+    switch (guard.acquire()) {
+    case SingleInstanceGuard::Outcome::HeldElsewhere:
         messageService().show(kAlreadyRunning);
         return EXIT_SUCCESS;
+    case SingleInstanceGuard::Outcome::Unavailable:
+        QTextStream(stderr) << "Trazela: no single-instance lock can be made at " << guard.lockPath()
+                            << "; starting without one.\n";
+        break;
+    case SingleInstanceGuard::Outcome::Held:
+        break;
     }
     if (store.run.startupAborted)
         return EXIT_FAILURE;

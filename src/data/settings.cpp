@@ -1,10 +1,10 @@
 #include "data/settings.h"
 
 #include "platform/regular_file.h"
+#include "platform/save_file.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
@@ -86,6 +86,5 @@ bool SettingsStore::write(const SettingsRecord& record) const
                                .arg(record.languageCode)
                                .arg(kAnimationKey, record.animation ? QStringLiteral("true") : QStringLiteral("false"))
                                .toUtf8();
-    QSaveFile file(path_);
-    return file.open(QIODevice::WriteOnly) && file.write(ini) == ini.size() && file.commit();
+    return save_file::write(path_, ini);
 }

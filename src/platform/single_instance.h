@@ -10,17 +10,23 @@ class SingleInstanceGuard {
 public:
     static constexpr const char* kLockName = "trazela15_16.exe";
 
+    enum class Outcome {
+        Held,          // this process holds the lock
+        HeldElsewhere, // another live process holds it: this copy must not run
+        Unavailable,   // no lock can be had at all: the start goes on without one
+    };
+
     // folder: where the lock file lives (empty: the user's runtime folder).
     explicit SingleInstanceGuard(const QString& folder = QString());
     ~SingleInstanceGuard();
     SingleInstanceGuard(const SingleInstanceGuard&) = delete;
     SingleInstanceGuard& operator=(const SingleInstanceGuard&) = delete;
 
-    // False only while another live process holds the lock. Something at the
-    // lock's path that is not a regular file is replaced by one; when no lock
-    // can be made at all (a folder in the way, no permission) the start goes
-    // on without one.
-    bool acquire();
+    // The lock is only ever a regular file of this user, opened without
+    // following links. Anything else at its path (a folder, a link, a pipe, a
+    // file of another user) is renamed aside, never deleted, and a lock file
+    // is made in its place.
+    Outcome acquire();
 
     // True when this process holds the lock.
     bool held() const { return fd_ >= 0; }

@@ -5,10 +5,10 @@
 #include "platform/cp1252.h"
 #include "platform/file_dialog_service.h"
 #include "platform/message_service.h"
+#include "platform/save_file.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 QString proposedSavePath(const QStringList& folders, const QString& fileName)
@@ -39,15 +39,7 @@ bool isInsideFolder(const QString& path, const QString& folder)
 
 bool writeReportFile(const QString& path, const std::string& bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const auto size = static_cast<qint64>(bytes.size());
-    if (file.write(bytes.data(), size) != size) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return save_file::write(path, cp1252::decode(bytes).toUtf8());
 }
 
 namespace {

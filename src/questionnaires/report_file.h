@@ -17,9 +17,9 @@ QStringList saveFolders(const QString& lastFolder);
 // Whether a path lies in a folder or below it (the data folder is never written).
 bool isInsideFolder(const QString& path, const QString& folder);
 
-// Writes a saved report: the bytes go to a temporary file in the target's
-// folder, which replaces the target only once all of them are on disk. False
-// when anything fails; an existing file is then left as it was.
+// Writes a saved report, given in Windows-1252 as the report buffers hold it,
+// as UTF-8 text that any editor reads (`save_file::write`). False when
+// anything fails; an existing file is then left as it was.
 bool writeReportFile(const QString& path, const std::string& bytes);
 
 // The pupil's name as a file name: no folder separators.

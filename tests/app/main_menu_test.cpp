@@ -6,6 +6,8 @@
 #include "app/screens.h"
 #include "data/data_store.h"
 #include "kit/colors.h"
+#include "support/failing_disk.h"
+#include "support/fixture_folder.h"
 #include "support/recording_messages.h"
 #include "support/ui_steps.h"
 #include "support/synthetic_edition.h"
@@ -22,6 +24,7 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <memory>
 
 #include <sys/stat.h>
@@ -393,6 +396,33 @@ TEST_F(MainMenu, SavingThatFailsSaysSoAndGivesNoRestartNotice)
     EXPECT_EQ(messages.shown, QStringList{"Lo siento. No puedo grabar."});
     EXPECT_TRUE(form.panelConfigu->isHidden());
     EXPECT_EQ(store.run.languageCode, 3) << "the in-memory choice stays changed";
+}
+
+TEST_F(MainMenu, SavingOnAFullDiskKeepsTheOldSettingsAndSaysSo)
+{
+    for (FailingDisk::Kind kind : FailingDisk::kKinds) {
+        SCOPED_TRACE(FailingDisk::name(kind));
+        const std::unique_ptr<FailingDisk> disk = FailingDisk::make(kind);
+        if (!disk) {
+            std::cout << "not possible on this machine: " << FailingDisk::name(kind) << std::endl;
+            continue;
+        }
+        const SettingsStore onDisk(QDir(disk->folder()).filePath(QStringLiteral("trazela16_17.ini")));
+        ASSERT_TRUE(onDisk.write({0, false}));
+        const QByteArray before = fileBytes(onDisk.filePath());
+        Tform0& form = start(onDisk);
+        form.show();
+        form.LabelConfigClick();
+        QTest::mouseClick(form.eus, Qt::LeftButton);
+        messages.shown.clear();
+        ASSERT_TRUE(disk->fail());
+        QTest::mouseClick(form.ButtonGrabar, Qt::LeftButton);
+        EXPECT_EQ(messages.shown, QStringList{"Lo siento. No puedo grabar."}) << "and no restart notice";
+        EXPECT_EQ(fileBytes(onDisk.filePath()), before) << "the old settings keep their bytes";
+        EXPECT_EQ(onDisk.read().languageCode, 0);
+        menu.reset();
+        messages.shown.clear();
+    }
 }
 
 TEST_F(MainMenu, TheGuidesBalloonNeverCoversAnOpenConfigurationPanel)

@@ -1,6 +1,7 @@
 // Takes the single-instance lock in the given folder and reports the outcome
-// on stdout: "locked" or "refused". With "hold" it keeps the lock until its
-// input closes; with "crash" it dies holding it.
+// on stdout: "locked", "refused" or "unlocked" (started without a lock). With
+// "hold" it keeps the lock until its input closes; with "crash" it dies
+// holding it.
 #include "platform/single_instance.h"
 
 #include <QCoreApplication>
@@ -15,8 +16,12 @@ int main(int argc, char** argv)
     if (args.size() < 3)
         return 2;
     SingleInstanceGuard guard(args.at(1));
-    const bool locked = guard.acquire();
-    std::cout << (locked ? "locked" : "refused") << std::endl;
+    const SingleInstanceGuard::Outcome outcome = guard.acquire();
+    const bool locked = outcome == SingleInstanceGuard::Outcome::Held;
+    std::cout << (locked                                                    ? "locked"
+                  : outcome == SingleInstanceGuard::Outcome::HeldElsewhere ? "refused"
+                                                                           : "unlocked")
+              << std::endl;
     if (locked && args.at(2) == QLatin1String("crash"))
         std::abort();
     if (locked && args.at(2) == QLatin1String("hold"))

@@ -199,11 +199,12 @@ TEST_F(AdviceScreen, SavedFileIsTheResultsAndTheCareersOfTheThreeBestGroups)
     const std::vector<std::string> results = advice::resultsDocument(store(), form->resultTables());
     const advice::CareersDocument careers =
         advice::careersDocument(store(), {form->groupOrder()[0], form->groupOrder()[1], form->groupOrder()[2]});
-    EXPECT_EQ(bytes.toStdString(), advice::savedAdvice(store(), results, careers));
-    EXPECT_EQ(lines[50].chopped(1).toStdString(), std::string(store().uiText.bytes(340)));
-    EXPECT_EQ(lines[52].chopped(1).toStdString(), store().itinerar[form->groupOrder()[0]])
-        << "52 lines before the first group";
-    EXPECT_EQ(lines[4].chopped(1).toStdString(), "     " + form->resultTables().qualities[0]);
+    // UTF-8, as any editor reads it.
+    const auto utf8 = [](const std::string& cp1252Bytes) { return cp1252::decode(cp1252Bytes).toUtf8(); };
+    EXPECT_EQ(bytes, utf8(advice::savedAdvice(store(), results, careers)));
+    EXPECT_EQ(lines[50].chopped(1), utf8(std::string(store().uiText.bytes(340))));
+    EXPECT_EQ(lines[52].chopped(1), utf8(store().itinerar[form->groupOrder()[0]])) << "52 lines before the first group";
+    EXPECT_EQ(lines[4].chopped(1), utf8("     " + form->resultTables().qualities[0]));
 
     // The name is offered again: Enter keeps it.
     dialogs.steps.push_back([](QDialog& d) {

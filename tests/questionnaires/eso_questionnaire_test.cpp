@@ -10,6 +10,7 @@
 #include "platform/print_service.h"
 #include "questionnaires/report_file.h"
 #include "questionnaires/result_list.h"
+#include "support/failing_disk.h"
 #include "support/fixture_folder.h"
 #include "support/recording_messages.h"
 #include "support/scripted_dialogs.h"
@@ -21,6 +22,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QStringDecoder>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -30,6 +32,7 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <memory>
 
 namespace {
@@ -381,11 +384,17 @@ TEST_F(EsoScreen, FullReportPrintsAndSavesWithTheNameAskedOnce)
     EXPECT_EQ(QDir(temp.path()).entryList(QDir::Files), QStringList{QStringLiteral("lucia.TXT")})
         << "no temporary file is left behind";
 
-    QByteArray expected = QByteArray::fromStdString(name) + "\r\n\r\n";
+    // UTF-8 with CR LF, so that any editor reads the accents.
+    QString expected = cp1252::decode(name) + "\r\n\r\n";
     for (const std::string& line : report.lines)
-        expected += QByteArray::fromStdString(line) + "\r\n";
-    EXPECT_EQ(fileBytes(save.path), expected);
-    EXPECT_TRUE(fileBytes(save.path).contains("\r\n   "));
+        expected += cp1252::decode(line) + "\r\n";
+    const QByteArray saved = fileBytes(save.path);
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8(saved);
+    EXPECT_FALSE(utf8.hasError()) << "valid UTF-8";
+    EXPECT_TRUE(saved.startsWith(QString::fromUtf8("Lucía Pérez  -  4º de ESO\r\n").toUtf8()));
+    EXPECT_EQ(text, expected);
+    EXPECT_TRUE(saved.contains("\r\n   "));
     EXPECT_EQ(form->guideLines()[0], ui(22));
 }
 
@@ -425,6 +434,38 @@ TEST_F(EsoScreen, SavingNeverLosesTheOldFile)
     form->grabarClick();
     EXPECT_FALSE(QFile::exists(save.path)) << "the data folder is never written";
     EXPECT_EQ(messages.shown.size(), 2);
+}
+
+TEST_F(EsoScreen, SavingOnAFullDiskKeepsTheOldFileAndSaysSo)
+{
+    fullReport();
+    dialogs.steps = {typeName(QStringLiteral("Ana"))};
+    ScriptedSaveDialog save;
+    for (FailingDisk::Kind kind : FailingDisk::kKinds) {
+        SCOPED_TRACE(FailingDisk::name(kind));
+        const std::unique_ptr<FailingDisk> disk = FailingDisk::make(kind);
+        if (!disk) {
+            std::cout << "not possible on this machine: " << FailingDisk::name(kind) << std::endl;
+            continue;
+        }
+        const QString old = QDir(disk->folder()).filePath(QStringLiteral("Ana.TXT"));
+        QFile file(old);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("old report\r\n");
+        file.close();
+        ASSERT_TRUE(disk->fail());
+        for (const QString& name : {QStringLiteral("Ana.TXT"), QStringLiteral("Nueva.TXT")}) {
+            SCOPED_TRACE(name.toStdString());
+            save.path = QDir(disk->folder()).filePath(name);
+            messages.shown.clear();
+            messages.answers = {true}; // replace the old file
+            QTest::mouseClick(form->grabar, Qt::LeftButton);
+            EXPECT_EQ(messages.shown, QStringList{ui(332)}) << "the pupil is told";
+            EXPECT_NE(form->guideLines()[0].toStdString(), ui(22).toStdString()) << "no word of success";
+        }
+        EXPECT_EQ(fileBytes(old), "old report\r\n") << "the old file keeps its bytes";
+        EXPECT_FALSE(QFile::exists(QDir(disk->folder()).filePath(QStringLiteral("Nueva.TXT"))));
+    }
 }
 
 TEST_F(EsoScreen, CareersPanelOpensFromTheRankedLines)

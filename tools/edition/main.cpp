@@ -10,6 +10,7 @@
 #include "ui_text_uses.h"
 
 #include "platform/cp1252.h"
+#include "platform/save_file.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -21,15 +22,17 @@ namespace {
 bool writeUiTextUses(const QString& sourceRoot, const QString& dataFolder, const QString& outputPath)
 {
     QFile texts(dataFolder + QStringLiteral("/cas/textos"));
-    QFile output(outputPath);
-    if (!texts.open(QIODevice::ReadOnly) || !output.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        QTextStream(stderr) << outputPath << ": error: cannot read the texts or write the cross-reference\n";
+    if (!texts.open(QIODevice::ReadOnly)) {
+        QTextStream(stderr) << outputPath << ": error: cannot read the texts\n";
         return false;
     }
     const QByteArray bytes = texts.readAll();
     const QStringList castilian =
         cp1252::decode(std::string_view(bytes.constData(), size_t(bytes.size()))).split(QStringLiteral("\r\n"));
-    output.write(uiTextUsesMarkdown(scanUiTextUses(sourceRoot), castilian).toUtf8());
+    if (!save_file::write(outputPath, uiTextUsesMarkdown(scanUiTextUses(sourceRoot), castilian).toUtf8())) {
+        QTextStream(stderr) << outputPath << ": error: cannot write the cross-reference\n";
+        return false;
+    }
     return true;
 }
 

@@ -1,10 +1,10 @@
 #include "output_folder.h"
 
 #include "platform/cp1252.h"
+#include "platform/save_file.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 
 OutputFolder::OutputFolder(QString root, Diagnostics& diagnostics)
@@ -29,9 +29,7 @@ bool OutputFolder::writeManifest()
 bool OutputFolder::save(const QString& path, const QByteArray& bytes)
 {
     const QString target = QDir(root_).filePath(path);
-    QSaveFile file(target);
-    if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !file.open(QIODevice::WriteOnly) ||
-        file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !save_file::write(target, bytes)) {
         diagnostics_.error(target, 0, QStringLiteral("cannot write the file"));
         return false;
     }

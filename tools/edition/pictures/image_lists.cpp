@@ -2,9 +2,9 @@
 #include "encoding.h"
 #include "pictures.h"
 #include "platform/image_lists.h"
+#include "platform/save_file.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 namespace {
 
@@ -46,10 +46,8 @@ bool writeImageLists(const QString& folder)
         return false;
     for (const image_lists::Format& format : image_lists::kFormats) {
         const QImage picture = strip(format, drawList(QLatin1String(format.name)));
-        QSaveFile file(QDir(folder).filePath(QLatin1String(format.name) + QLatin1String(".png")));
-        const QByteArray bytes = pngBytes(picture);
-        if (picture.isNull() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() ||
-            !file.commit())
+        const QString path = QDir(folder).filePath(QLatin1String(format.name) + QLatin1String(".png"));
+        if (picture.isNull() || !save_file::write(path, pngBytes(picture)))
             return false;
     }
     return true;
