@@ -1,5 +1,6 @@
 #include "platform/sound_service.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -44,6 +45,11 @@ private:
 SoundService* installed = nullptr;
 
 } // namespace
+
+void SoundService::beep()
+{
+    QApplication::beep();
+}
 
 SoundService& soundService()
 {

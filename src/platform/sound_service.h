@@ -11,6 +11,8 @@ public:
     virtual void play(const QString& file) = 0;
     // Stops a sound still playing.
     virtual void stop() = 0;
+    // The system's warning sound.
+    virtual void beep();
 };
 
 // The service in use: Qt Multimedia when the program was built with it,

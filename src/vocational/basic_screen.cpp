@@ -41,7 +41,6 @@ constexpr int kBackLine = 82;
 constexpr int kRequirementsLine = 29;
 constexpr int kStudiesLine = 312;
 constexpr int kCentresLine = 190;
-constexpr int kCentresOfPlaceLine = 294;
 constexpr int kNoCommunityLine = 585;
 constexpr int kNoCentresLine = 292;
 constexpr int kScreenTitleRow = 54; // of informa_l, from its fourth character
@@ -194,8 +193,6 @@ void TFIniPro::createControls()
     connect(TimerAyu, &QTimer::timeout, this, &TFIniPro::TimerAyuTimer);
     connect(where, &FpWhereView::titleCommunityListed, this, &TFIniPro::communityListed);
     connect(where, &FpWhereView::placeChosen, this, [this] {
-        PanelCarSel->setText(kit::display(text::trimRight(where->places().placeName())));
-        PanelSelTit->setText(store_.uiText[kCentresOfPlaceLine]);
         BotRetrocederFP->show();
         BotImprimir->show();
     });
@@ -396,8 +393,7 @@ void TFIniPro::BotImprimirClick()
     if (placesPath_) {
         if (!where->places().placeChosen())
             return;
-        const fp_centres::PlacePrint print =
-            fp_centres::placePrint(store_, grade_, where->places().placeName(), where->places().centres());
+        const fp_centres::PlacePrint print = where->places().print();
         printLines(print.heading, print.lines, print.boldLines);
         return;
     }
@@ -424,8 +420,10 @@ void TFIniPro::BotRetrocederFPClick()
             leave();
             return;
         }
-        if (!where->places().placeChosen()) {
+        if (!where->places().placeChosen())
             BotImprimir->hide();
+        // The place list again, under the heading it first had.
+        if (where->places().view() == PlacesPath::View::PlaceList) {
             PanelCarSel->clear();
             PanelSelTit->setText(store_.uiText[kCentresLine]);
         }

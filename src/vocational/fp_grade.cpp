@@ -10,19 +10,19 @@ const std::vector<std::string_view> kCityCodes = {"1J", "2H", "2G", "3G", "3E", 
 
 FpGrade intermediateGrade()
 {
-    return {FpGrade::Kind::Intermediate, 390, true, true, kCityCodes, 113, false, "  ***"};
+    return {FpGrade::Kind::Intermediate, 390, 190, true, true, kCityCodes, 113, false, "  ***"};
 }
 
 FpGrade higherGrade()
 {
-    return {FpGrade::Kind::Higher, 392, false, true, kCityCodes, 0, true, "***"};
+    return {FpGrade::Kind::Higher, 392, 190, false, true, kCityCodes, 0, true, "***"};
 }
 
 FpGrade basicGrade()
 {
     std::vector<std::string_view> cities = kCityCodes;
     std::erase(cities, std::string_view("2H"));
-    return {FpGrade::Kind::Basic, 0, true, false, cities, 263, false, "  ***", false};
+    return {FpGrade::Kind::Basic, 294, 0, true, false, cities, 263, false, "  ***", false, true};
 }
 
 const CentreTitles& FpGrade::records(const DataStore& store) const

@@ -14,9 +14,12 @@ class DataStore;
 struct FpGrade {
     enum class Kind { Intermediate, Higher, Basic };
     Kind kind;
-    // UiText line of the own-grade caption of the centre list (0: none, and no
-    // all-FP toggle).
+    // UiText line naming the own grade over a chosen place's towns and centres
+    // (the all-FP button offers it back while all grades show).
     int ownGradeLine;
+    // UiText line put before the grade's line, with " - ", over a centre list
+    // (0: the grade's line alone).
+    int centreListLine;
     // A community with one place lists it at once instead of a one-row list.
     bool listsSinglePlace;
     // Catalonia and Madrid are chosen on the comarca and zone maps.
@@ -31,6 +34,8 @@ struct FpGrade {
     std::string_view communityHeadingEnd;
     // A chosen title's communities blink with stars on the map.
     bool titleStars = true;
+    // A community where the chosen title is not taught beeps.
+    bool beepsWithoutCentres = false;
 
     const CentreTitles& records(const DataStore& store) const;
     // A title's catalogue line (1-based), as the centre lists show it.

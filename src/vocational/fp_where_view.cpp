@@ -7,6 +7,7 @@
 #include "platform/image_lists.h"
 #include "platform/owner_drawn.h"
 #include "platform/panel_transitions.h"
+#include "platform/sound_service.h"
 
 #include <QFrame>
 #include <QHeaderView>
@@ -192,6 +193,7 @@ FpWhereView::FpWhereView(const DataStore& store, FpGrade grade, QWidget* screen,
         showPlaces();
     });
     connect(BotCerrar, &QPushButton::clicked, this, [this] {
+        places_.closeBarcelona();
         listBarcelona->hide();
         BotCerrar->hide();
     });
@@ -227,7 +229,7 @@ void FpWhereView::startPlaces()
     mode_ = Mode::Places;
     places_.reset();
     shownRows_.clear();
-    reja->setRows({});
+    clearRows();
     reja->show();
     PanelEstrellas->show();
 }
@@ -239,7 +241,7 @@ void FpWhereView::startTitle(int title)
     title_ = title;
     flags_ = fp_titles::titleCommunities(store_, grade_, title);
     titleRows_.clear();
-    reja->setRows({});
+    clearRows();
     PanelEstrellas->show();
     pulse_ = 0;
     if (grade_.titleStars)
@@ -275,9 +277,11 @@ void FpWhereView::communityClicked()
     if (mode_ == Mode::Title) {
         PanelSelTit->setText(store_.uiText[kTaughtInLine]);
         titleRows_ = fp_titles::titleInCommunity(store_, grade_, title_, community);
-        if (titleRows_.empty())
+        if (titleRows_.empty()) {
+            if (grade_.beepsWithoutCentres)
+                soundService().beep();
             showRows({{std::string(store_.uiText.bytes(kNoCentresLine)), {}, 0}}, 0);
-        else
+        } else
             showRows(titleRows_, 0);
         emit titleCommunityListed(community);
         return;
@@ -298,8 +302,8 @@ void FpWhereView::showPlaces()
                       (view == View::CentreList && places_.community() == fp_places::kCatalonia));
     mapam->setVisible(view == View::MadridMap ||
                       (view == View::CentreList && places_.community() == fp_places::kMadrid));
-    listBarcelona->setVisible(view == View::BarcelonaList);
-    BotCerrar->setVisible(view == View::BarcelonaList);
+    listBarcelona->setVisible(places_.barcelonaOpen());
+    BotCerrar->setVisible(places_.barcelonaOpen());
     const bool listed = view == View::PlaceList || view == View::TownList;
     ListSelLugFP->setVisible(listed);
     // The list is refilled only when its rows change, so a chosen town stays selected.
@@ -310,9 +314,19 @@ void FpWhereView::showPlaces()
             rows << kit::display(row);
         ListSelLugFP->setLines(rows);
     }
-    showRows(places_.centres().rows, places_.centres().topRow);
-    if (places_.placeChosen())
+    if (places_.listings() != shownListing_) {
+        shownListing_ = places_.listings();
+        showRows(places_.centres().rows, places_.centres().topRow);
+        if (!store_.run.assistantActive)
+            reja->setFocus();
+    } else if (places_.centres().rows.empty()) {
+        clearRows();
+    }
+    if (places_.placeChosen()) {
+        PanelCarSel->setText(kit::display(text::trimRight(places_.placeName())));
+        PanelSelTit->setText(kit::display(places_.subHeading()));
         emit placeChosen();
+    }
 }
 
 void FpWhereView::showRows(const std::vector<fp_centres::Row>& rows, int topRow)
@@ -323,12 +337,21 @@ void FpWhereView::showRows(const std::vector<fp_centres::Row>& rows, int topRow)
         cells.append({kit::display(row.text), kit::display(row.phone)});
         rowTitles_.push_back(row.title);
     }
+    ShowWithRoll(reja, 0);
     reja->setRows(cells);
-    reja->show();
+    ShowWithRoll(reja, 1);
+    // The scroll range follows the new rows now, not at the next layout.
+    reja->doItemsLayout();
     if (topRow > 0 && topRow < reja->rowCount())
         reja->scrollToItem(reja->item(topRow, 0), QAbstractItemView::PositionAtTop);
     else
         reja->scrollToTop();
+}
+
+void FpWhereView::clearRows()
+{
+    rowTitles_.clear();
+    reja->setRows({});
 }
 
 bool FpWhereView::back()
@@ -336,9 +359,15 @@ bool FpWhereView::back()
     if (mode_ != Mode::Places)
         return false;
     const bool stays = places_.back();
-    if (stays)
-        showPlaces();
-    return stays;
+    if (!stays)
+        return false;
+    showPlaces();
+    if (places_.view() == PlacesPath::View::CommunityMap) {
+        reja->hide();
+        PanelCarSel->clear();
+        PanelSelTit->clear();
+    }
+    return true;
 }
 
 void FpWhereView::toggleAllFp()
@@ -360,12 +389,9 @@ void FpWhereView::TimerEstrellasTimer()
     mapa->update();
 }
 
-void FpWhereView::showPlaceHeadings(QPushButton* allFpButton)
+QString FpWhereView::allFpCaption() const
 {
-    const bool allFp = places_.allFp();
-    PanelCarSel->setText(kit::display(places_.placeName()));
-    PanelSelTit->setText(store_.uiText[allFp ? kAllFpLine : grade_.ownGradeLine]);
-    allFpButton->setText(store_.uiText[allFp ? grade_.ownGradeLine : kAllFpLine]);
+    return store_.uiText[places_.allFp() ? grade_.ownGradeLine : kAllFpLine];
 }
 
 void FpWhereView::blinkHeading(const QString& heading)

@@ -45,9 +45,8 @@ public:
     // One step back in the places path; false when it is left from the map.
     bool back();
     void toggleAllFp();
-    // The place's heading and the grade's (or all grades') sub-heading; the
-    // all-FP button offers the other of the two.
-    void showPlaceHeadings(QPushButton* allFpButton);
+    // The all-FP button's caption: all grades, or the own grade while all show.
+    QString allFpCaption() const;
     // The heading blinks nine times and ends shown.
     void blinkHeading(const QString& heading);
     void TimerParpadeoTimer();
@@ -91,7 +90,9 @@ signals:
 private:
     enum class Mode { None, Places, Title, Choose };
     void showPlaces();
+    // Rolls the grid in with the rows, the top row scrolled to the top.
     void showRows(const std::vector<fp_centres::Row>& rows, int topRow);
+    void clearRows();
     void caption(MapPicture* map, const QString& text, QPoint at, int width);
     void communityClicked();
     void TimerEstrellasTimer();
@@ -110,6 +111,7 @@ private:
     QString blinking_;
     std::vector<int> rowTitles_;
     std::vector<std::string> shownRows_;
+    int shownListing_ = 0;
     std::vector<int> chosen_;
     std::vector<fp_centres::Row> titleRows_;
 };

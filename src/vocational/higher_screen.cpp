@@ -37,7 +37,6 @@ constexpr int kTitlesLine = 316;
 constexpr int kPlacesLine = 317;
 constexpr int kBackLine = 82;
 constexpr int kAllFpLine = 391;
-constexpr int kOwnGradeLine = 392;
 constexpr int kPrintLine = 36;
 constexpr int kRequirementsLine = 277;
 constexpr int kModulesLine = 312;
@@ -161,7 +160,7 @@ void TForm8::createControls()
         BotInternetC->setEnabled(community >= 1 && community <= links.count &&
                                  !links.addresses[static_cast<size_t>(community - 1)].empty());
         BotInternetC->show();
-        botTodaFP->setText(store_.uiText[where->places().allFp() ? kOwnGradeLine : kAllFpLine]);
+        botTodaFP->setText(where->allFpCaption());
         botTodaFP->show();
     });
     connect(where, &FpWhereView::placeChosen, this, &TForm8::showPlaceButtons);
@@ -415,7 +414,7 @@ void TForm8::MenuFP2Click()
 
 void TForm8::showPlaceButtons()
 {
-    where->showPlaceHeadings(botTodaFP);
+    botTodaFP->setText(where->allFpCaption());
     BotImprimir->show();
     botTodaFP->show();
 }
@@ -438,10 +437,9 @@ void TForm8::BotInternetCClick()
 
 void TForm8::BotImprimirClick()
 {
-    if (!placesPath_ || where->places().centres().rows.empty())
+    if (!placesPath_ || !where->places().placeChosen())
         return;
-    const fp_centres::PlacePrint print =
-        fp_centres::placePrint(store_, grade_, where->places().placeName(), where->places().centres());
+    const fp_centres::PlacePrint print = where->places().print();
     printFpReport(store_, print.heading, print.lines, print.boldLines);
 }
 

@@ -371,7 +371,7 @@ void TForm3::botLug2Click()
 
 void TForm3::showPlaceButtons()
 {
-    where->showPlaceHeadings(BotTodoFP);
+    BotTodoFP->setText(where->allFpCaption());
     BotImprimir->show();
     BotTodoFP->show();
 }
@@ -400,10 +400,9 @@ void TForm3::BotImprimirClick()
         printTitle(fp_catalogue::allCommunities(), false);
         return;
     }
-    if (!placesPath_ || where->places().centres().rows.empty())
+    if (!placesPath_ || !where->places().placeChosen())
         return;
-    const fp_centres::PlacePrint print =
-        fp_centres::placePrint(store_, grade_, where->places().placeName(), where->places().centres());
+    const fp_centres::PlacePrint print = where->places().print();
     printFpReport(store_, print.heading, print.lines, print.boldLines);
 }
 

@@ -3,6 +3,11 @@
 #include "data/data_store.h"
 #include "platform/cp1252.h"
 
+namespace {
+constexpr int kAllFpLine = 391;
+constexpr int kSubHeadingGradeLength = 38;
+} // namespace
+
 PlacesPath::PlacesPath(const DataStore& store, FpGrade grade)
     : store_(store)
     , grade_(std::move(grade))
@@ -18,6 +23,7 @@ void PlacesPath::communityClicked(int community)
     comarca_ = 0;
     zone_ = 0;
     centres_ = {};
+    barcelonaOpen_ = false;
     catalonia_ = community == fp_places::kCatalonia && grade_.detailedMaps;
     madrid_ = community == fp_places::kMadrid && grade_.detailedMaps;
     if (catalonia_) {
@@ -57,7 +63,10 @@ void PlacesPath::comarcaClicked(int comarca)
     if (!catalonia_ || comarca < 1 || comarca > Comarcas::kNumbered)
         return;
     if (comarca == fp_places::kBarcelonaComarca) {
-        view_ = View::BarcelonaList;
+        // A comarca's centres already listed stay listed under the open list.
+        if (view_ != View::CentreList)
+            view_ = View::BarcelonaList;
+        barcelonaOpen_ = true;
         listRows_.clear();
         for (const QString& name : fp_places::barcelonaList(store_))
             listRows_.push_back(cp1252::encode(name));
@@ -76,6 +85,13 @@ void PlacesPath::barcelonaChosen(int row)
     listPlace();
 }
 
+void PlacesPath::closeBarcelona()
+{
+    barcelonaOpen_ = false;
+    if (view_ == View::BarcelonaList)
+        view_ = View::ComarcaMap;
+}
+
 void PlacesPath::zoneClicked(int zone)
 {
     if (!madrid_ || zone < 1 || zone > MadridZones::kZones)
@@ -92,18 +108,22 @@ void PlacesPath::choosePlace(int position)
     listPlace();
 }
 
+fp_centres::Source PlacesPath::source() const
+{
+    if (catalonia_)
+        return fp_centres::comarcaSource(store_, comarca_);
+    if (madrid_)
+        return fp_centres::madridZoneSource(store_, zone_);
+    return fp_centres::placeSource(grade_, place_);
+}
+
 void PlacesPath::listPlace()
 {
-    fp_centres::Source source;
-    if (catalonia_) {
-        source = fp_centres::comarcaSource(store_, comarca_);
+    const fp_centres::Source source = this->source();
+    if (catalonia_)
         placeName_ = std::string(text::trimRight(store_.comarcas.entries[static_cast<size_t>(comarca_)].name));
-    } else if (madrid_) {
-        source = fp_centres::madridZoneSource(store_, zone_);
+    else if (madrid_)
         placeName_ = "Madrid";
-    } else {
-        source = fp_centres::placeSource(grade_, place_);
-    }
 
     if (!catalonia_ && !madrid_) {
         if (placeLevel_ != 1 || rebuildTowns_) {
@@ -121,6 +141,7 @@ void PlacesPath::listPlace()
     }
     const int townLine = chosenTown_ > 0 ? towns_[static_cast<size_t>(chosenTown_ - 1)].firstLine : 0;
     centres_ = fp_centres::centreList(store_, grade_, source, allFp_, townLine);
+    ++listings_;
     view_ = catalonia_ || madrid_ ? View::CentreList : View::TownList;
 }
 
@@ -134,9 +155,25 @@ void PlacesPath::toggleAllFp()
     listPlace();
 }
 
+std::string PlacesPath::subHeading() const
+{
+    const std::string grade(store_.uiText.bytes(allFp_ ? kAllFpLine : grade_.ownGradeLine));
+    if (!centresListed() || grade_.centreListLine == 0)
+        return grade;
+    return std::string(store_.uiText.bytes(grade_.centreListLine)) + " - " +
+           std::string(text::cut(grade, kSubHeadingGradeLength));
+}
+
+fp_centres::PlacePrint PlacesPath::print() const
+{
+    return fp_centres::placePrint(store_, grade_, placeName_,
+                                  fp_centres::centreList(store_, grade_, source(), allFp_, 0));
+}
+
 void PlacesPath::showCommunityMap()
 {
     view_ = View::CommunityMap;
+    barcelonaOpen_ = false;
     placeLevel_ = 0;
     listRows_.clear();
     centres_ = {};

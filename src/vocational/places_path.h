@@ -23,12 +23,23 @@ public:
     // The rows of the place or town list.
     const std::vector<std::string>& listRows() const { return listRows_; }
     const fp_centres::CentreList& centres() const { return centres_; }
+    // Counts the centre lists made, so that each new one is shown afresh.
+    int listings() const { return listings_; }
     // The heading (the place, comarca or "Madrid") and whether all grades show.
     const std::string& placeName() const { return placeName_; }
     bool allFp() const { return allFp_; }
     // A place was chosen: the print and all-FP buttons show.
     bool placeChosen() const { return placeLevel_ == 1 || view_ == View::CentreList; }
+    // A centre list is shown: a town, comarca or zone has been chosen.
+    bool centresListed() const { return view_ == View::CentreList || (view_ == View::TownList && chosenTown_ > 0); }
+    // The Barcelona list stays open, whatever is chosen in it, until closed.
+    bool barcelonaOpen() const { return barcelonaOpen_; }
     int community() const { return places_.community; }
+    // The sub-heading over a chosen place: the grade's line (or the all-FP
+    // line), after the grade's centre-list line once the centres are listed.
+    std::string subHeading() const;
+    // The printout of the chosen place's whole centre list, whichever town is chosen.
+    fp_centres::PlacePrint print() const;
 
     // Back to the community map, all grades off.
     void reset();
@@ -39,6 +50,7 @@ public:
     void comarcaClicked(int comarca);
     // A row of the Barcelona list, 0-based.
     void barcelonaChosen(int row);
+    void closeBarcelona();
     void zoneClicked(int zone);
     void toggleAllFp();
     // One step back; false when the path is left from the community map.
@@ -46,6 +58,7 @@ public:
 
 private:
     void choosePlace(int position);
+    fp_centres::Source source() const;
     void listPlace();
     void showCommunityMap();
 
@@ -62,6 +75,8 @@ private:
     int chosenTown_ = 0; // 1-based in the town list
     bool allFp_ = false;
     bool rebuildTowns_ = false;
+    bool barcelonaOpen_ = false;
+    int listings_ = 0;
     std::string placeName_;
     std::vector<std::string> listRows_;
     std::vector<fp_centres::TownRun> towns_;

@@ -6,7 +6,9 @@
 #include "platform/owner_drawn.h"
 #include "platform/print_service.h"
 #include "support/recording_messages.h"
+#include "support/recording_sounds.h"
 #include "support/ui_steps.h"
+#include "vocational/fp_titles.h"
 #include "vocational/fp_where_view.h"
 #include "vocational/places_path.h"
 
@@ -18,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -72,15 +75,27 @@ TEST_F(BasicScreen, FieldsTitlesJobsAndATitlesCentresAnswerRealInput)
         {"BotAsig", click(), [&] { return shown(form->Listsel) && form->Listsel->count() > 20; }, "what is studied"},
     });
     RecordingPrintService printer;
+    RecordingSoundService sounds;
     const int community = teachingCommunity(*store, basicGrade(), title);
     ASSERT_GT(community, 0);
+    const fp_titles::CommunityFlags taught = fp_titles::titleCommunities(*store, basicGrade(), title);
+    const auto without = std::find(taught.begin() + 1, taught.end(), false);
+    ASSERT_NE(without, taught.end());
+    const int elsewhere = static_cast<int>(without - taught.begin());
     run(*form, {
         {"BotImprimir", click(), [&] { return printer.jobs.empty() && messages.shown.contains(store->uiText[585]); },
          "no community yet: the message, no print"},
+        {"mapa", hover(communityPoint(*store, elsewhere)), [] { return true; }, ""},
+        {"mapa", clickAt(communityPoint(*store, elsewhere)),
+         [&] { return sounds.beeps == 1 && form->where->reja->cellText(0, 0) == store->uiText[292]; },
+         "a community without the title: a beep and \"No se estudia...\""},
         {"mapa", hover(communityPoint(*store, community)), [] { return true; }, ""},
         {"mapa", clickAt(communityPoint(*store, community)),
-         [&] { return form->where->reja->rowCount() > 0 && form->PanelSelTit->text() == store->uiText[323]; },
-         "the title's centres in the community"},
+         [&] {
+             return form->where->reja->rowCount() > 0 && form->PanelSelTit->text() == store->uiText[323] &&
+                    sounds.beeps == 1;
+         },
+         "the title's centres in the community, without a beep"},
         {"BotImprimir", click(), [&] { return printer.jobs.size() == 1 && form->Listsel->count() > 0; },
          "the title printed, its lines shown"},
         {"BotRetrocederFP", click(), [&] { return shown(form->ListSelFp) && !shown(form->where->PanelEstrellas); },
@@ -178,22 +193,43 @@ TEST_F(BasicScreen, NearHomeGoesStraightToThePlacesAndPlace35ListsPlace34sCentre
         }
     }
     ASSERT_GT(place, 0);
+    RecordingPrintService printer;
+    FpWhereView& where = *form->where;
     run(*form, {
         {"mapa", hover(communityPoint(*store, community)), [] { return true; }, ""},
-        {"mapa", clickAt(communityPoint(*store, community)), [&] { return shown(form->where->ListSelLugFP); }, "its places"},
-        {"ListSelLugFP", clickRow(place - 1), [&] { return form->where->ListSelLugFP->count() > 0; }, "a place's towns"},
-        {"ListSelLugFP", clickRow(0),
-         [&] { return form->where->reja->rowCount() > 0 && shown(form->BotImprimir) && form->PanelSelTit->text() == store->uiText[294]; },
-         "its centres with their basic titles"},
+        {"mapa", clickAt(communityPoint(*store, community)), [&] { return shown(where.ListSelLugFP); }, "its places"},
+        {"ListSelLugFP", clickRow(place - 1),
+         [&] { return where.ListSelLugFP->count() > 0 && shown(form->BotImprimir) && where.reja->rowCount() == 0; },
+         "a place's towns"},
+        {"BotImprimir", click(), [&] { return printer.jobs.size() == 1; }, "the place printed from its towns"},
     });
-    RecordingPrintService printer;
-    QTest::mouseClick(form->BotImprimir, Qt::LeftButton);
     ASSERT_EQ(printer.jobs.size(), 1u);
-    EXPECT_TRUE(store->reportBuffer[0].ends_with(" - " + std::string(store->uiText.bytes(263))));
-    QTest::mouseClick(form->BotRetrocederFP, Qt::LeftButton);
-    EXPECT_TRUE(shown(form->where->ListSelLugFP)) << "the place list";
-    QTest::mouseClick(form->BotRetrocederFP, Qt::LeftButton);
-    EXPECT_TRUE(shown(form->where->PanelEstrellas)) << "the map";
+    const QStringList printed = printedLines(printer.jobs[0]);
+    EXPECT_TRUE(printed.contains(store->uiText[289] + QStringLiteral(": ") + where.PanelCarSel->text() +
+                                 QStringLiteral(" - ") + store->uiText[263]))
+        << printed.join('|').toStdString();
+    for (int row = 0; row < where.ListSelLugFP->count(); ++row) {
+        const QString town = QLatin1Char('-') + where.ListSelLugFP->item(row)->text();
+        EXPECT_TRUE(printedLineStarting(printed, town)) << "every town's centres: " << town.toStdString();
+    }
+    run(*form, {
+        {"ListSelLugFP", clickRow(0),
+         [&] {
+             return where.reja->rowCount() > 0 && form->PanelSelTit->text() == store->uiText[294] &&
+                    form->focusWidget() == where.reja;
+         },
+         "its centres with their basic titles"},
+        {"BotImprimir", click(), [&] { return printer.jobs.size() == 2 && printedLines(printer.jobs[1]) == printed; },
+         "the same whole list printed"},
+        {"BotRetrocederFP", click(),
+         [&] { return shown(where.ListSelLugFP) && form->PanelSelTit->text() == store->uiText[190]; }, "the place list"},
+        {"BotRetrocederFP", click(),
+         [&] {
+             return shown(where.PanelEstrellas) && form->PanelSelTit->text().isEmpty() &&
+                    form->PanelCarSel->text().isEmpty() && !shown(where.reja);
+         },
+         "the map, with no heading left over an emptied grid"},
+    });
     QTest::mouseClick(form->BotRetrocederFP, Qt::LeftButton);
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(wentBack, 1);

@@ -3,12 +3,14 @@
 #include "data/data_store.h"
 #include "data/map_regions.h"
 #include "kit/map_picture.h"
+#include "platform/print_service.h"
 #include "support/map_points.h"
 #include "support/ui_steps.h"
 #include "vocational/fp_titles.h"
 #include "vocational/fp_where_view.h"
 
 #include <QTest>
+#include <algorithm>
 
 QPoint communityPoint(const DataStore& store, int community)
 {
@@ -29,6 +31,21 @@ void clickCommunity(FpWhereView& where, const DataStore& store, int community)
     const QPoint at = communityPoint(store, community);
     ui_steps::hover(at)(*where.mapa);
     QTest::mouseClick(where.mapa, Qt::LeftButton, {}, at);
+}
+
+QStringList printedLines(const RecordedJob& job)
+{
+    QStringList texts;
+    for (const PrintedPage& page : job.pages)
+        for (const PrintedItem& item : page)
+            if (item.kind == PrintedItem::Kind::Text)
+                texts << item.text;
+    return texts;
+}
+
+bool printedLineStarting(const QStringList& printed, const QString& start)
+{
+    return std::any_of(printed.begin(), printed.end(), [&](const QString& line) { return line.startsWith(start); });
 }
 
 QString grabFolder(const QString& fallback)

@@ -9,12 +9,14 @@
 #include <QDir>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
 
 class FpWhereView;
+struct RecordedJob;
 
 // What the FP screen tests share over the bundled edition.
 
@@ -57,5 +59,9 @@ QPoint communityPoint(const DataStore& store, int community);
 int teachingCommunity(const DataStore& store, const FpGrade& grade, int title);
 // The pointer passes over the community and clicks it.
 void clickCommunity(FpWhereView& where, const DataStore& store, int community);
+// The texts a print job painted, in painting order.
+QStringList printedLines(const RecordedJob& job);
+// Whether a printed text starts so.
+bool printedLineStarting(const QStringList& printed, const QString& start);
 // Where screenshots and printouts go: TRAZELA_GRAB_DIR, else the fallback.
 QString grabFolder(const QString& fallback);

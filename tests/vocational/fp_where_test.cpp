@@ -37,6 +37,11 @@ protected:
         texts[263 - 1] = "FP Básica";
         texts[289 - 1] = "LUGAR ELEGIDO";
         texts[113 - 1] = "F.P. Grado Medio";
+        texts[190 - 1] = "Títulos";
+        texts[294 - 1] = "Ciclos Formativos";
+        texts[390 - 1] = "Solo Grado Medio";
+        texts[391 - 1] = "Ver toda la FP";
+        texts[392 - 1] = "Solo Grado Superior";
         folder.writeLines("textos", texts);
         ASSERT_TRUE(store().uiText.load(folder.context(), "textos"));
         // Places: 1 Almería, 2 Sevilla (community 1); 3 Murcia (community 14,
@@ -286,6 +291,51 @@ TEST_F(FpWhere, ThePlacesPathGoesFromCommunityToPlaceToTownToCentres)
     EXPECT_EQ(path.view(), PlacesPath::View::PlaceList) << "back to the places of the community";
 }
 
+// At the town level, as after a town is chosen, a print holds every centre
+// of the place; the sub-heading names the grade, after "Títulos - " once the
+// centres are listed.
+TEST_F(FpWhere, APlacePrintsItsWholeListUnderTheGradesSubHeading)
+{
+    setCentres(1, {centre('1', "Lorca", "IES Uno", "968000001"), centre('1', "Yecla", "IES Dos", "968000002")},
+               {{1, {1}}, {2, {2}}}, {{1, {1}}, {2, {1}}}, {{1, {1}}, {2, {1}}});
+    const std::vector<std::string> whole = {text::fill("-Lorca            -IES Uno", 44) + "968000001",
+                                            "T\xe9" "cnico 1", "",
+                                            text::fill("-Yecla            -IES Dos", 44) + "968000002",
+                                            "T\xe9" "cnico 2", ""};
+    const struct {
+        FpGrade grade;
+        bool allFp;
+        std::string towns;
+        std::string centres;
+    } cases[] = {
+        {intermediateGrade(), false, "Solo Grado Medio", "T\xedtulos - Solo Grado Medio"},
+        {intermediateGrade(), true, "Ver toda la FP", "T\xedtulos - Ver toda la FP"},
+        {higherGrade(), false, "Solo Grado Superior", "T\xedtulos - Solo Grado Superior"},
+        {basicGrade(), false, "Ciclos Formativos", "Ciclos Formativos"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.centres);
+        PlacesPath path(store(), c.grade);
+        path.communityClicked(14);
+        if (path.view() == PlacesPath::View::PlaceList)
+            path.rowChosen(1);
+        if (c.allFp)
+            path.toggleAllFp();
+        ASSERT_EQ(path.view(), PlacesPath::View::TownList);
+        ASSERT_TRUE(path.centres().rows.empty());
+        EXPECT_EQ(path.subHeading(), c.towns);
+        const fp_centres::PlacePrint atTowns = path.print();
+        path.rowChosen(2);
+        EXPECT_EQ(path.subHeading(), c.centres);
+        EXPECT_EQ(path.print().lines, atTowns.lines) << "the chosen town changes nothing in the print";
+        if (c.grade.kind == FpGrade::Kind::Intermediate && !c.allFp) {
+            EXPECT_EQ(atTowns.heading, "LUGAR ELEGIDO: Regi\xf3n de Murcia - F.P. Grado Medio");
+            EXPECT_EQ(atTowns.lines, whole);
+        }
+        EXPECT_EQ(atTowns.lines.size(), whole.size() + (c.allFp ? 8u : 0u)) << "both towns, every title";
+    }
+}
+
 TEST_F(FpWhere, CataloniaAndMadridListTheirCentresFromTheirMaps)
 {
     auto zoned = [](char province, const std::string& name, char zone) {
@@ -311,14 +361,25 @@ TEST_F(FpWhere, CataloniaAndMadridListTheirCentresFromTheirMaps)
     EXPECT_EQ(path.view(), PlacesPath::View::ComarcaMap);
     path.comarcaClicked(fp_places::kBarcelonaComarca);
     EXPECT_EQ(path.view(), PlacesPath::View::BarcelonaList);
+    EXPECT_FALSE(path.placeChosen());
     path.barcelonaChosen(fp_places::kBarcelonaHeading);
     EXPECT_EQ(path.view(), PlacesPath::View::BarcelonaList) << "the heading does nothing";
     path.barcelonaChosen(0);
     EXPECT_EQ(path.view(), PlacesPath::View::CentreList);
+    EXPECT_TRUE(path.barcelonaOpen()) << "the list stays open after a choice";
     EXPECT_EQ(path.placeName(), "Badalona");
     EXPECT_NE(texts(path.centres().rows).front().find("-Barceloneta"), std::string::npos);
     path.comarcaClicked(20);
     EXPECT_EQ(path.centres().rows.size(), 3u);
+    EXPECT_TRUE(path.barcelonaOpen());
+    path.closeBarcelona();
+    EXPECT_FALSE(path.barcelonaOpen());
+    const int listings = path.listings();
+    path.comarcaClicked(fp_places::kBarcelonaComarca);
+    EXPECT_TRUE(path.barcelonaOpen());
+    EXPECT_TRUE(path.placeChosen()) << "the comarca listed stays listed, and printable";
+    EXPECT_EQ(path.listings(), listings);
+    EXPECT_EQ(path.print().lines.size(), 3u);
 
     path.communityClicked(fp_places::kMadrid);
     EXPECT_EQ(path.view(), PlacesPath::View::MadridMap);

@@ -6,6 +6,7 @@
 #include "kit/map_picture.h"
 #include "platform/cp1252.h"
 #include "platform/owner_drawn.h"
+#include "platform/panel_transitions.h"
 #include "platform/print_service.h"
 #include "support/bundled_edition.h"
 #include "support/map_points.h"
@@ -214,6 +215,97 @@ TEST_F(HigherScreen, ThePlacesPathListsEvenASinglePlaceAndOpensTheCommunitysPage
         {"BotRetrocederFP", click(), [&] { return shown(form->where->PanelEstrellas) && !shown(form->BotInternetC); },
          "back to the map"},
         {"BotRetrocederFP", click(), [&] { return shown(form->PanelFP) && !shown(form->PanelSel); }, "back to the menu"},
+    });
+}
+
+// Málaga (provincia) prints its whole list from its towns on; in Málaga
+// (capital) the first town chosen rolls the grid in, scrolled to its centres,
+// and the grid takes the keys unless the assistant is active.
+TEST_F(HigherScreen, MalagasPlacesPrintWholeAndTheFirstTownChosenIsInSight)
+{
+    using namespace ui_steps;
+    FpWhereView& where = *form->where;
+    const QPoint andalusia = communityPoint(*store, 1);
+    auto placeRow = [&](const char* name) {
+        const auto found = where.ListSelLugFP->findItems(QString::fromUtf8(name), Qt::MatchExactly);
+        return found.isEmpty() ? -1 : where.ListSelLugFP->row(found.front());
+    };
+    RecordingPrintService printer;
+    run(*form, {
+        {"MenuFP2", click(), [&] { return shown(where.PanelEstrellas); }, "the map"},
+        {"mapa", hover(andalusia), [] { return true; }, ""},
+        {"mapa", clickAt(andalusia), [&] { return placeRow("Málaga (provincia)") >= 0; }, "Andalucía's places"},
+    });
+    run(*form, {
+        {"ListSelLugFP", clickRow(placeRow("Málaga (provincia)")),
+         [&] { return where.ListSelLugFP->count() > 1 && shown(form->BotImprimir); }, "its towns"},
+        {"BotImprimir", click(), [&] { return printer.jobs.size() == 1; }, "the place printed"},
+    });
+    ASSERT_EQ(printer.jobs.size(), 1u);
+    const QStringList printed = printedLines(printer.jobs[0]);
+    EXPECT_TRUE(printed.contains(store->uiText[289] + QStringLiteral(": M\u00e1laga (provincia)")));
+    for (int row = 0; row < where.ListSelLugFP->count(); ++row) {
+        const QString town = QLatin1Char('-') + where.ListSelLugFP->item(row)->text();
+        EXPECT_TRUE(printedLineStarting(printed, town)) << "every town's centres: " << town.toStdString();
+    }
+
+    run(*form, {
+        {"BotRetrocederFP", click(), [&] { return placeRow("Málaga (capital)") >= 0; }, "the places again"},
+    });
+    panel_transitions::setAnimated(true);
+    OwnerDrawnGrid* grid = where.reja;
+    int firstCentre = -1;
+    run(*form, {
+        {"ListSelLugFP", clickRow(placeRow("Málaga (capital)")), [&] { return where.ListSelLugFP->count() > 1; },
+         "its centres, as towns"},
+        {"ListSelLugFP", clickRow(where.ListSelLugFP->count() - 1),
+         [&] {
+             const QString town = QLatin1Char('-') + where.ListSelLugFP->currentItem()->text();
+             for (int row = grid->rowCount() - 1; row >= 0 && firstCentre < 0; --row)
+                 if (grid->cellText(row, 0).startsWith(town))
+                     firstCentre = row;
+             return firstCentre >= 0 && grid->viewport()->rect().contains(grid->visualItemRect(grid->item(firstCentre, 0))) &&
+                    form->focusWidget() == grid;
+         },
+         "the first town chosen: its first centre in sight, the grid taking the keys"},
+    });
+    EXPECT_NE(grid->findChild<QWidget*>(QStringLiteral("panelTransition")), nullptr) << "the grid rolls in";
+    panel_transitions::setAnimated(false);
+    EXPECT_GT((firstCentre + 1) * grid->rowHeight(), grid->viewport()->height()) << "a town below the first rows";
+    store->run.assistantActive = true;
+    run(*form, {
+        {"ListSelLugFP", clickRow(0), [&] { return form->focusWidget() == where.ListSelLugFP; },
+         "with the assistant active the keys stay where they were"},
+    });
+}
+
+// Catalonia: the Barcelona list stays open while its entries are listed, until Cerrar.
+TEST_F(HigherScreen, TheBarcelonaListStaysOpenUntilClosed)
+{
+    using namespace ui_steps;
+    FpWhereView& where = *form->where;
+    const QPoint catalonia = communityPoint(*store, fp_places::kCatalonia);
+    const QPoint barcelones = pointOf(store->regionGrids, MapKind::Catalonia, fp_places::kBarcelonaComarca).value_or(QPoint());
+    const QString centresHeading = store->uiText[190] + QStringLiteral(" - ") + store->uiText[392];
+    run(*form, {
+        {"MenuFP2", click(), [&] { return shown(where.PanelEstrellas); }, "the map"},
+        {"mapa", hover(catalonia), [] { return true; }, ""},
+        {"mapa", clickAt(catalonia), [&] { return shown(where.mapac); }, "the comarcas"},
+        {"mapac", hover(barcelones), [] { return true; }, ""},
+        {"mapac", clickAt(barcelones), [&] { return shown(where.listBarcelona) && shown(where.BotCerrar); },
+         "the Barcelona list"},
+        {"listBarcelona", clickRow(0),
+         [&] {
+             return shown(where.listBarcelona) && where.places().view() == PlacesPath::View::CentreList &&
+                    where.PanelCarSel->text() == where.listBarcelona->item(0)->text() &&
+                    where.PanelSelTit->text() == centresHeading;
+         },
+         "its first entry listed, the list still open"},
+        {"listBarcelona", clickRow(fp_places::kBarcelonaHeading + 1),
+         [&] { return shown(where.listBarcelona) && where.PanelCarSel->text() == where.listBarcelona->item(5)->text(); },
+         "another entry, the list still open"},
+        {"BotCerrar", click(), [&] { return !shown(where.listBarcelona) && !shown(where.BotCerrar) && shown(where.mapac); },
+         "closed"},
     });
 }
 

@@ -262,6 +262,49 @@ TEST_F(IntermediateScreenInCatalan, TheMapNamesTheCommunitiesInThePupilsLanguage
     });
 }
 
+// Murcia, a single place, lists its towns at once: Imprimir there prints the
+// place's whole centre list, and so it does once a town is chosen.
+TEST_F(IntermediateScreen, APlacePrintsItsWholeCentreListFromItsTownsOn)
+{
+    using namespace ui_steps;
+    FpWhereView& where = *form->where;
+    const QPoint murcia = pointOf(14).value_or(QPoint());
+    RecordingPrintService printer;
+    run(*form, {
+        {"botLug2", click(), [&] { return shown(where.PanelEstrellas); }, "the map"},
+        {"mapa", hover(murcia), [] { return true; }, ""},
+        {"mapa", clickAt(murcia),
+         [&] { return where.ListSelLugFP->count() > 1 && shown(form->BotImprimir) && where.reja->rowCount() == 0; },
+         "Murcia's towns, no centre list yet"},
+        {"BotImprimir", click(), [&] { return printer.jobs.size() == 1; }, "the place printed"},
+    });
+    ASSERT_EQ(printer.jobs.size(), 1u);
+    const QStringList atTowns = printedLines(printer.jobs[0]);
+    EXPECT_TRUE(atTowns.contains(store->uiText[289] + QStringLiteral(": ") + where.PanelCarSel->text() +
+                                 QStringLiteral(" - ") + store->uiText[113]))
+        << atTowns.join('|').toStdString();
+    for (int row = 0; row < where.ListSelLugFP->count(); ++row) {
+        const QString town = QLatin1Char('-') + where.ListSelLugFP->item(row)->text();
+        EXPECT_TRUE(printedLineStarting(atTowns, town)) << "every town's centres: " << town.toStdString();
+    }
+    run(*form, {
+        {"ListSelLugFP", clickRow(where.ListSelLugFP->count() - 1),
+         [&] {
+             return where.reja->rowCount() > 0 && form->focusWidget() == where.reja &&
+                    where.PanelSelTit->text() == store->uiText[190] + QStringLiteral(" - ") + store->uiText[390];
+         },
+         "the centres under \"Títulos - Solo Grado Medio\", the grid taking the keys"},
+        {"BotImprimir", click(), [&] { return printer.jobs.size() == 2 && printedLines(printer.jobs[1]) == atTowns; },
+         "the same whole list printed"},
+        {"BotRetrocederFP", click(),
+         [&] {
+             return shown(where.PanelEstrellas) && where.PanelCarSel->text().isEmpty() &&
+                    where.PanelSelTit->text().isEmpty() && !shown(where.reja);
+         },
+         "the map, with no heading left over an emptied grid"},
+    });
+}
+
 TEST_F(IntermediateScreen, ATitlePrintsItsPagesAndItsCentresOrAsksWhichCommunities)
 {
     const FpGrade grade = intermediateGrade();
