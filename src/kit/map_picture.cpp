@@ -1,5 +1,7 @@
 #include "kit/map_picture.h"
 
+#include <QLabel>
+#include <algorithm>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -37,4 +39,12 @@ void MapPicture::mouseReleaseEvent(QMouseEvent* event)
     const QPoint at = event->position().toPoint();
     if (event->button() == Qt::LeftButton && rect().contains(at))
         emit clicked(at.x(), at.y());
+}
+
+int mapCaptionWidth(const QLabel& caption, const QString& text, int designWidth)
+{
+    const QMargins margins = caption.contentsMargins();
+    const int needed = caption.fontMetrics().horizontalAdvance(text) + margins.left() + margins.right() +
+                       2 * caption.margin() + caption.fontMetrics().averageCharWidth();
+    return std::max(designWidth, needed);
 }

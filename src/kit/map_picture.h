@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QWidget>
 
+class QLabel;
+
 // A region map shown as a picture that can be drawn on; reports mouse moves
 // and clicks in map coordinates.
 class MapPicture : public QWidget {
@@ -30,3 +32,7 @@ protected:
 private:
     QImage canvas_;
 };
+
+// The width of a map's floating caption that names `text`: the design's
+// width, wider when the name needs it, so that no name is cut.
+int mapCaptionWidth(const QLabel& caption, const QString& text, int designWidth);

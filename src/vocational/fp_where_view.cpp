@@ -207,7 +207,7 @@ void FpWhereView::caption(MapPicture* m, const QString& text, QPoint at, int wid
 {
     m->setCursor(text.isEmpty() ? Qt::ArrowCursor : Qt::PointingHandCursor);
     const QPoint shown = m->mapTo(PanelMapa->parentWidget(), at + QPoint(0, 20));
-    PanelMapa->setGeometry(shown.x(), shown.y(), width, kCaptionHeight);
+    PanelMapa->setGeometry(shown.x(), shown.y(), mapCaptionWidth(*PanelMapa, text, width), kCaptionHeight);
     PanelMapa->setText(text);
     PanelMapa->setVisible(!text.isEmpty());
     PanelMapa->raise();

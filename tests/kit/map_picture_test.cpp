@@ -1,6 +1,7 @@
 #include "kit/map_picture.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
@@ -28,4 +29,16 @@ TEST(MapPicture, ReportsMovesAndLeftClicksInsideItInMapCoordinates)
     EXPECT_EQ(clicked[0][0].toInt(), 12);
     EXPECT_EQ(clicked[0][1].toInt(), 7);
     EXPECT_EQ(map.canvas().format(), QImage::Format_RGB32);
+}
+
+TEST(MapCaption, KeepsTheDesignWidthAndGrowsOnlyForALongerName)
+{
+    QLabel caption;
+    caption.setFont(QFont(QStringLiteral("Liberation Sans"), 8, QFont::Bold));
+    caption.setFrameShape(QFrame::Box);
+    EXPECT_EQ(mapCaptionWidth(caption, QStringLiteral("Murcia"), 115), 115);
+    const QString longName = QStringLiteral("Comunidade Valenciana de proba longa");
+    const int width = mapCaptionWidth(caption, longName, 115);
+    caption.setGeometry(0, 0, width, 18);
+    EXPECT_GT(caption.contentsRect().width(), caption.fontMetrics().horizontalAdvance(longName));
 }

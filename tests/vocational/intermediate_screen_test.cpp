@@ -259,6 +259,13 @@ TEST_F(IntermediateScreenInCatalan, TheMapNamesTheCommunitiesInThePupilsLanguage
          "Catalonia under the mouse, named in Catalan"},
         {"mapa", hover(pointOf(8).value_or(QPoint())),
          [&] { return form->where->PanelMapa->text() == QString::fromUtf8("Castella i Lleó"); }, "and Castile and León"},
+        {"mapa", hover(pointOf(16).value_or(QPoint())),
+         [&] {
+             const QLabel& caption = *form->where->PanelMapa;
+             return caption.text() == QStringLiteral("Comunitat Valenciana") &&
+                    caption.contentsRect().width() > caption.fontMetrics().horizontalAdvance(caption.text());
+         },
+         "a long name shown whole"},
     });
 }
 
