@@ -10,10 +10,10 @@
 #include "platform/owner_drawn.h"
 #include "platform/painting.h"
 #include "platform/print_service.h"
+#include "platform/sound_service.h"
 #include "vocational/field_list.h"
 #include "vocational/fp_where_view.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
@@ -210,7 +210,7 @@ void TForm3::BitFleGMdeClick()
             return;
         }
         if (rows.empty()) {
-            QApplication::beep();
+            soundService().beep();
             return;
         }
         BitFleGMiz->show();
@@ -235,7 +235,7 @@ void TForm3::BitFleGMdeClick()
     }
     const std::vector<int> rows = selectedRows(ListGM2);
     if (rows.empty()) {
-        QApplication::beep();
+        soundService().beep();
         return;
     }
     BitFleGMiz->show();
