@@ -15,6 +15,7 @@
 #include "support/scripted_dialogs.h"
 #include "support/ui_steps.h"
 #include "dialog_steps.h"
+#include "drawn_text.h"
 #include "screen_fixture.h"
 
 #include <QDir>
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -212,6 +214,34 @@ TEST_F(EsoScreen, ClicksAndEnterCycleEachAnswerType)
     QTest::mouseClick(form->Gcuestio->viewport(), Qt::LeftButton, {}, row.center());
     QTest::mouseDClick(form->Gcuestio->viewport(), Qt::LeftButton, {}, row.center());
     EXPECT_EQ(form->answers()[q], 3);
+}
+
+TEST_F(EsoScreen, EveryQuestionShowsWholeInEveryLanguage)
+{
+    for (const char* language : {"0", "1", "2", "3"}) {
+        DataStore s;
+        s.initialise({{QStringLiteral("N"), QLatin1String(language)}, QStringLiteral(TRAZELA_BUILD_FOLDER),
+                      QStringLiteral(TRAZELA_BUILD_FOLDER), &settings});
+        screen_files::loadDegreeBrowserLanguageTables(s);
+        screen_files::loadDegreeBrowserDataFiles(s);
+        TForm2 eso(s);
+        ASSERT_FALSE(s.run.startupAborted) << language;
+        eso.show();
+        QTest::mouseClick(eso.BotCuestio1, Qt::LeftButton);
+        QTableWidget& grid = *eso.Gcuestio;
+        ASSERT_EQ(grid.rowCount(), 112) << language;
+        for (int row = 0; row < grid.rowCount(); ++row) {
+            const QString question = cp1252::decode(text::trimRight(text::columns(s.cuestion[row + 1], 3, 48)));
+            ASSERT_EQ(grid.item(row, 0)->text(), question);
+            grid.scrollToItem(grid.item(row, 0));
+            QApplication::processEvents();
+            EXPECT_TRUE(drawnTexts(*grid.viewport()).contains(question))
+                << "language " << language << ", question " << row + 1 << " is drawn whole: "
+                << question.toStdString();
+        }
+        EXPECT_FALSE(grid.horizontalScrollBar()->isVisible());
+        EXPECT_TRUE(eso.PanelCuestio->rect().contains(grid.geometry())) << "the grid stays in its panel";
+    }
 }
 
 TEST_F(EsoScreen, NoAnswersGiveTheVocationalVerdict)
