@@ -124,6 +124,8 @@ TEST_F(EsoScreen, ItsWaysBackTakeItsExits)
 TEST_F(EsoScreen, MainControlsAnswerRealInput)
 {
     using namespace ui_steps;
+    // "no" to going back to the blank questions, "no" to a new pupil.
+    dialogs.steps = {answer(false), answer(false)};
     form->openAsQuestionnaire();
     run(*form, {
         {"botCuestio", hover(), [&] { return form->PanelMenu2->isVisible(); }, "the questionnaires are offered"},
@@ -142,7 +144,7 @@ TEST_F(EsoScreen, MainControlsAnswerRealInput)
         {"AcabarCues", click(), [&] { return form->PanelMenu->isVisible(); }, "back to the screen's menu"},
         {"BitAcabarLogse", click(), [&] { return !form->isVisible() && wentBack == 1; }, "the screen leaves"},
     });
-    EXPECT_EQ(dialogs.shown, 1) << "a new pupil was asked about once";
+    EXPECT_EQ(dialogs.shown, 2) << "the blanks and a new pupil were asked about once each";
 }
 
 TEST_F(EsoScreen, CaptionsComeFromTheInterfaceTexts)
@@ -346,6 +348,66 @@ TEST_F(EsoScreen, PartTwoKeepsTheFirstAnswers)
         ASSERT_FALSE(cell(q, 0).endsWith(QLatin1Char(' '))) << "padding is no text to elide, question " << q;
 }
 
+TEST_F(EsoScreen, BlankQuestionsAreCountedBeforeTheVerdict)
+{
+    using namespace ui_steps;
+    // The question asked, as the pupil reads it, then the answer.
+    QStringList asked;
+    auto reply = [&](bool yes) {
+        return [&asked, yes](QDialog& d) {
+            auto& question = static_cast<TForm4&>(d);
+            asked << question.LabelNombre->text() + QLatin1Char('|') +
+                         (question.LabelNombre2->isVisible() ? question.LabelNombre2->text() : QString());
+            answer(yes)(d);
+        };
+    };
+    dialogs.steps = {reply(true), reply(false)};
+    form->openAsQuestionnaire();
+    run(*form, {
+        {"botCuestio", hover(), [&] { return form->PanelMenu2->isVisible(); }, "the questionnaires"},
+        {"BotCuestio3", click(), [&] { return form->Gcuestio->rowCount() == eso::kFirstPartQuestions; },
+         "the short questionnaire"},
+    });
+    for (int q = 1; q <= eso::kFirstPartQuestions; ++q)
+        if (q != 12 && q != 30)
+            clickRow(q);
+    // A yes/no question clicked twice is answered "no", the option it started with.
+    int no = 1;
+    while (no < eso::kFirstPartQuestions && (typeOf(no) != 2 || no == 12 || no == 30))
+        ++no;
+    ASSERT_EQ(typeOf(no), 2);
+    clickRow(no);
+    EXPECT_EQ(form->answers()[no], 1);
+
+    const QString twoBlanks = ui(750) + QStringLiteral(" 2|") + ui(751);
+    run(*form, {
+        {"BotResCues", click(),
+         [&] {
+             return asked == QStringList{twoBlanks} && !form->resultsShown() && form->Gcuestio->isVisible() &&
+                    form->Gcuestio->currentRow() == 11 && form->Gcuestio->hasFocus();
+         },
+         "\"si\" goes back to the first blank question"},
+    });
+    QApplication::processEvents();
+    const QRect first = form->Gcuestio->visualItemRect(form->Gcuestio->item(11, 0));
+    EXPECT_TRUE(form->Gcuestio->viewport()->rect().contains(first)) << "question 12 is in sight";
+
+    clickRow(12);
+    run(*form, {
+        {"BotResCues", click(),
+         [&] {
+             return asked.value(1) == ui(750) + QStringLiteral(" 1|") + ui(751) && form->resultsShown() &&
+                    form->ListresCues->isVisible() && form->ListresCues->count() == 13;
+         },
+         "\"no\" goes on to the verdict"},
+        {"BotResCues", click(), [&] { return form->Gcuestio->isVisible(); }, "back to the grid"},
+        {"Gcuestio", ui_steps::clickRow(29), [&] { return form->answers().unansweredCount(35) == 0; },
+         "the last blank answered"},
+        {"BotResCues", click(), [&] { return dialogs.shown == 2 && form->ListresCues->isVisible(); },
+         "with every question answered the verdict comes at once"},
+    });
+}
+
 TEST_F(EsoScreen, AnotherPupilOrTheSameOne)
 {
     form->BotCuestio3Click();
@@ -518,10 +580,11 @@ TEST_F(EsoScreen, ScreensGrabbedAndReportPrintedToPdf)
     for (int tick = 0; tick < 9; ++tick)
         form->TimerAyudaTimer();
     grab("eso_grid.png");
+    // On to the verdict with questions 21-35 blank; then a new pupil.
+    dialogs.steps = {answer(false), answer(true)};
     form->BotResCuesClick();
     grab("eso_verdict.png");
     form->AcabarCuesClick();
-    dialogs.steps = {answer(true)};
     fullReport();
     for (int tick = 0; tick < 9; ++tick)
         form->TimerAyudaTimer();
