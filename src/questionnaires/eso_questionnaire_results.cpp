@@ -161,7 +161,7 @@ void TForm2::drawResultLine(QPainter& painter, const QRect& rect, int index)
 
 void TForm2::ListresCuesMouseMove(int line, QPoint viewportPos)
 {
-    if (!fullReportShown_ || !resultsShown_ || rankedIndex(line + 1) < 0) {
+    if (!fullReportShown_ || !resultsShown_ || PanelCar->isVisible() || rankedIndex(line + 1) < 0) {
         LabelAviso->hide();
         return;
     }

@@ -566,6 +566,27 @@ TEST_F(EsoScreen, CareersPanelOpensFromTheRankedLines)
     EXPECT_TRUE(shortList) << "a ranked group with a short careers list";
 }
 
+TEST_F(EsoScreen, TheCareersNoticeNeverStaysOverTheCareersPanel)
+{
+    fullReport();
+    QWidget* lines = form->ListresCues->viewport();
+    const QRect ranked = form->ListresCues->visualItemRect(form->ListresCues->item(eso::kFirstRankedLine - 1));
+    QTest::mouseMove(lines, ranked.center());
+    ASSERT_TRUE(form->LabelAviso->isVisible()) << "the notice follows the pointer over a ranked line";
+
+    QTest::mouseClick(lines, Qt::LeftButton, {}, ranked.center());
+    ASSERT_TRUE(form->PanelCar->isVisible());
+    EXPECT_FALSE(form->LabelAviso->isVisible()) << "the open careers panel hides the notice";
+    // The ranked lines still show beside the panel: pointing there shows no notice over it.
+    QTest::mouseMove(lines, QPoint(4, ranked.center().y()));
+    EXPECT_FALSE(form->LabelAviso->isVisible());
+
+    QTest::keyClick(form.get(), Qt::Key_Escape);
+    ASSERT_FALSE(form->PanelCar->isVisible());
+    QTest::mouseMove(lines, ranked.center() + QPoint(0, 1));
+    EXPECT_TRUE(form->LabelAviso->isVisible()) << "with the panel closed the notice is back";
+}
+
 TEST_F(EsoScreen, ScreensGrabbedAndReportPrintedToPdf)
 {
     const QString folder = qEnvironmentVariableIsSet("TRAZELA_GRAB_DIR") ? qEnvironmentVariable("TRAZELA_GRAB_DIR")
