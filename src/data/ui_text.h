@@ -11,6 +11,8 @@
 class UiText {
 public:
     static constexpr int kLines = 1100;
+    // The lines an edition's texts file holds: 1..kEditionLines.
+    static constexpr int kEditionLines = 751;
     static constexpr int kSlotSize = 75;
 
     // Blanks are removed from the end of each line; leading blanks stay.

@@ -176,6 +176,7 @@ void TFormCon::createCareersPanel()
     kit::setColours(ListCarreras, ColorPale, Qt::black);
     BotCerrar = button(PanelResul, QRect(10, 500, 140, 36));
     connect(BotCerrar, &QPushButton::clicked, this, &TFormCon::BotCerrarClick);
+    PanelResul->installEventFilter(this);
     PanelResul->hide();
 }
 
@@ -249,8 +250,11 @@ void TFormCon::closeEvent(QCloseEvent* event)
 
 bool TFormCon::eventFilter(QObject* watched, QEvent* event)
 {
+    // The notice is about the results grid: the careers panel covers it.
+    if (watched == PanelResul && event->type() == QEvent::Show)
+        LabelAviso->hide();
     if (event->type() == QEvent::MouseMove) {
-        if (watched == ListResul->viewport()) {
+        if (watched == ListResul->viewport() && !PanelResul->isVisible()) {
             const auto* move = static_cast<QMouseEvent*>(event);
             LabelAviso->move(mapFromGlobal(ListResul->mapToGlobal(QPoint(0, 0))).x() + move->position().toPoint().x(),
                              ListResul->geometry().top() + PanelLista->y() + move->position().toPoint().y() + 80);

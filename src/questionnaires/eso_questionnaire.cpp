@@ -139,17 +139,20 @@ void TForm2::createQuestionnairePanel()
 {
     PanelCuestio = panel(this, QRect(290, 40, 712, 700));
 
+    // As wide as the result list: the question column takes what the answer
+    // and stars columns leave, room for the longest question of every language.
     Gcuestio = new QTableWidget(0, 3, PanelCuestio);
-    Gcuestio->setGeometry(10, 10, 488, 610);
+    Gcuestio->setGeometry(10, 10, 692, 610);
     Gcuestio->setFont(arial(11));
     Gcuestio->verticalHeader()->hide();
     Gcuestio->verticalHeader()->setDefaultSectionSize(22);
     Gcuestio->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    Gcuestio->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     Gcuestio->horizontalHeader()->setFont(arial(11, true));
-    Gcuestio->setColumnWidth(0, 335);
     Gcuestio->setColumnWidth(1, 95);
     Gcuestio->setColumnWidth(2, 35);
     Gcuestio->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Gcuestio->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Gcuestio->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Gcuestio->setSelectionBehavior(QAbstractItemView::SelectRows);
     Gcuestio->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -125,6 +125,7 @@ private:
     void fillRow(int question);
     void showAnswer(int question);
     void menuState();
+    bool goBackToBlanks();
     void showResults();
     void showShortVerdict(const eso::EsoScores& scores);
     void showFullReport(const eso::EsoScores& scores);

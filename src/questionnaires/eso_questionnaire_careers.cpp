@@ -6,11 +6,14 @@
 #include "platform/panel_transitions.h"
 #include "platform/print_service.h"
 
+#include <QLabel>
 #include <QListWidget>
 
 void TForm2::openCareers(int careerGroup)
 {
     careers_ = eso::careerLines(store_, careerGroup);
+    // The notice is about the ranked lines, which the panel covers.
+    LabelAviso->hide();
     ShowWithRoll(PanelCar, 0);
     ListCar->clear();
     for (const std::string& line : careers_)

@@ -115,7 +115,7 @@ void TForm2::openGrid()
 void TForm2::fillRow(int question)
 {
     const std::string& line = store_.cuestion[question];
-    answers_.set(question, 1);
+    answers_.clear(question);
     Gcuestio->setItem(question - 1, 0,
                       new QTableWidgetItem(cp1252::decode(
                           text::trimRight(text::columns(line, kQuestionTextFirst, kQuestionTextLength)))));

@@ -2,6 +2,7 @@
 #include "questionnaires/eso_questionnaire.h"
 
 #include "data/data_store.h"
+#include "kit/question_asker.h"
 #include "kit/screen_kit.h"
 #include "platform/cp1252.h"
 #include "platform/panel_transitions.h"
@@ -25,6 +26,8 @@ constexpr int kShowResultsLine = 45;
 constexpr int kReviewLine = 328;
 constexpr int kPrintLine = 273;
 constexpr int kResultsGuideLine = 213;
+constexpr int kUnansweredLine = 750;
+constexpr int kBackToFirstBlankLine = 751;
 
 QStringList decoded(const std::vector<std::string>& lines)
 {
@@ -46,7 +49,8 @@ int rankedIndex(int line)
 void TForm2::BotResCuesClick()
 {
     if (!resultsShown_) {
-        showResults();
+        if (!goBackToBlanks())
+            showResults();
         return;
     }
     ShowWithRoll(PanelCuestio, 0);
@@ -56,6 +60,25 @@ void TForm2::BotResCuesClick()
     BotResCues->setText(store_.uiText[kShowResultsLine]);
     resultsShown_ = false;
     ShowWithRoll(PanelCuestio, 1);
+}
+
+// With questions left blank the pupil is told how many and may go back to the
+// first of them instead of seeing the results.
+bool TForm2::goBackToBlanks()
+{
+    const int blanks = answers_.unansweredCount(questionsInUse_);
+    if (blanks == 0 || !exits_.questions ||
+        !exits_.questions->confirm(store_.uiText[kUnansweredLine] + QLatin1Char(' ') + QString::number(blanks),
+                                   store_.uiText[kBackToFirstBlankLine]))
+        return false;
+    QTableWidgetItem* first = Gcuestio->item(answers_.firstUnanswered(questionsInUse_) - 1, 0);
+    if (!first)
+        return false;
+    Gcuestio->setCurrentItem(first);
+    Gcuestio->scrollToItem(first, QAbstractItemView::PositionAtCenter);
+    if (!store_.run.assistantActive)
+        Gcuestio->setFocus();
+    return true;
 }
 
 void TForm2::showResults()
@@ -138,7 +161,7 @@ void TForm2::drawResultLine(QPainter& painter, const QRect& rect, int index)
 
 void TForm2::ListresCuesMouseMove(int line, QPoint viewportPos)
 {
-    if (!fullReportShown_ || !resultsShown_ || rankedIndex(line + 1) < 0) {
+    if (!fullReportShown_ || !resultsShown_ || PanelCar->isVisible() || rankedIndex(line + 1) < 0) {
         LabelAviso->hide();
         return;
     }

@@ -147,6 +147,7 @@ int maximumPoints(int weightClass)
 
 EsoAnswers::EsoAnswers(int questionCount)
     : answers_(index(std::max(questionCount, 0)), 1)
+    , answered_(answers_.size(), false)
 {
 }
 
@@ -157,14 +158,45 @@ int EsoAnswers::operator[](int question) const
 
 void EsoAnswers::set(int question, int answer)
 {
-    if (question >= 1 && question <= count())
-        answers_[index(question - 1)] = answer;
+    if (question < 1 || question > count())
+        return;
+    answers_[index(question - 1)] = answer;
+    answered_[index(question - 1)] = true;
+}
+
+void EsoAnswers::clear(int question)
+{
+    if (question < 1 || question > count())
+        return;
+    answers_[index(question - 1)] = 1;
+    answered_[index(question - 1)] = false;
 }
 
 void EsoAnswers::resetFrom(int question)
 {
     for (int q = std::max(question, 1); q <= count(); ++q)
-        answers_[index(q - 1)] = 1;
+        clear(q);
+}
+
+bool EsoAnswers::answered(int question) const
+{
+    return question >= 1 && question <= count() && answered_[index(question - 1)];
+}
+
+int EsoAnswers::unansweredCount(int questionsInUse) const
+{
+    int blanks = 0;
+    for (int q = 1; q <= std::min(questionsInUse, count()); ++q)
+        blanks += !answered(q);
+    return blanks;
+}
+
+int EsoAnswers::firstUnanswered(int questionsInUse) const
+{
+    for (int q = 1; q <= std::min(questionsInUse, count()); ++q)
+        if (!answered(q))
+            return q;
+    return 0;
 }
 
 EsoScores scoreAnswers(const DataStore& store, const EsoAnswers& answers, int questionsInUse)

@@ -55,6 +55,7 @@ int points(int weightClass, int answerType, int answer);
 int maximumPoints(int weightClass);
 
 // One pupil's answers: answer q (1-based) of each question, 1 = first option.
+// A question nobody has answered yet also holds the first option, shown blank.
 class EsoAnswers {
 public:
     explicit EsoAnswers(int questionCount = 0);
@@ -62,13 +63,22 @@ public:
     int count() const { return static_cast<int>(answers_.size()); }
     // 1 for a question outside the questionnaire.
     int operator[](int question) const;
-    // A question outside the questionnaire is ignored.
+    // Answers the question. A question outside the questionnaire is ignored.
     void set(int question, int answer);
-    // Questions from..count back to the first option.
+    // The question back to the first option, unanswered.
+    void clear(int question);
+    // Questions from..count back to the first option, unanswered.
     void resetFrom(int question);
+
+    bool answered(int question) const;
+    // Among questions 1..questionsInUse: how many are unanswered, and the
+    // first of them (0: none).
+    int unansweredCount(int questionsInUse) const;
+    int firstUnanswered(int questionsInUse) const;
 
 private:
     std::vector<int> answers_;
+    std::vector<bool> answered_;
 };
 
 // Indexed by group 1..20 (slot 0 unused).

@@ -225,10 +225,12 @@ void Tprofe::showFinalList()
     finalStage_ = true;
 }
 
+// The instruction slides in from the right edge of the window, whole and
+// readable all the way: it starts flush with that edge.
 void Tprofe::slideInstruction(const QString& text)
 {
     LabelTit0->setText(text);
-    PanelSelTit0->move(width(), PanelSelTit0->y());
+    PanelSelTit0->move(std::max(width() - PanelSelTit0->width(), kInstructionLeft), PanelSelTit0->y());
     PanelSelTit0->show();
     TimerAyu0->start();
 }

@@ -194,11 +194,14 @@ TEST_F(WiredProgram, TheVocationalVerdictHandsOverTheFpQuestionnaireWhoseRecordI
     TForm2& eso = *screens.Form2;
     TForm3& fp = *screens.Form3;
     openDoor(screens.form0->LabelCuesE);
+    // "no" to going back to the blank questions.
+    dialogs.steps = {[](QDialog& d) { QTest::mouseClick(static_cast<TForm4&>(d).ShadowNo, Qt::LeftButton); }};
     run(eso, {
         {"botCuestio", hover(), [&] { return eso.PanelMenu2->isVisible(); }, "the questionnaires"},
         {"BotCuestio3", click(), [&] { return eso.Gcuestio->isVisible(); }, "the short questionnaire, unanswered"},
-        {"BotResCues", click(), [&] { return eso.BotContinuar->isVisible() && eso.BotContinuar->isEnabled(); },
-         "the vocational verdict and its arrow"},
+        {"BotResCues", click(),
+         [&] { return dialogs.shown == 1 && eso.BotContinuar->isVisible() && eso.BotContinuar->isEnabled(); },
+         "the blanks told, then the vocational verdict and its arrow"},
         {"BotContinuar", click(),
          [&] { return fp.isVisible() && fp.inQuestionnaire() && !eso.isVisible() && fp.ListGM->isVisible(); },
          "the intermediate grade's questionnaire"},
@@ -215,13 +218,13 @@ TEST_F(WiredProgram, TheVocationalVerdictHandsOverTheFpQuestionnaireWhoseRecordI
     const QString pdf = folder + QStringLiteral("/eso_to_fp_questionnaire_record.pdf");
     std::unique_ptr<PrintService> printer = pdfPrintService(pdf);
     setPrintService(printer.get());
-    dialogs.steps = {[](QDialog& d) {
+    dialogs.steps.push_back([](QDialog& d) {
         auto& dialog = static_cast<TForm4&>(d);
         dialog.EditNombre->setText(QStringLiteral("Pablo Ruiz"));
         QTest::mouseClick(dialog.ShadowSi, Qt::LeftButton);
-    }};
+    });
     run(fp, {
-        {"BotImprimirCuesGM", click(), [&] { return dialogs.shown == 1; }, "the name asked"},
+        {"BotImprimirCuesGM", click(), [&] { return dialogs.shown == 2; }, "the name asked"},
     });
     setPrintService(nullptr);
     EXPECT_TRUE(fileBytes(pdf).startsWith("%PDF")) << "the record printed";

@@ -120,6 +120,28 @@ TEST_F(AdviceScreen, MainControlsAnswerRealInput)
     });
 }
 
+TEST_F(AdviceScreen, TheCareersNoticeNeverStaysOverTheCareersPanel)
+{
+    average({0, 1, 2}, {5, 9});
+    QWidget* cells = form->ListResul->viewport();
+    const QRect best = form->ListResul->visualRect(form->ListResul->model()->index(0, 0));
+    QTest::mouseMove(cells, best.center());
+    ASSERT_TRUE(form->LabelAviso->isVisible()) << "the notice follows the pointer over the results";
+    EXPECT_EQ(form->LabelAviso->text(), ui(283));
+
+    QTest::mouseClick(cells, Qt::LeftButton, {}, best.center()); // the press before the double click
+    QTest::mouseDClick(cells, Qt::LeftButton, {}, best.center());
+    ASSERT_TRUE(form->PanelResul->isVisible());
+    EXPECT_FALSE(form->LabelAviso->isVisible()) << "the open careers panel hides the notice";
+    QTest::mouseMove(form->ListCarreras->viewport(), QPoint(40, 40));
+    EXPECT_FALSE(form->LabelAviso->isVisible());
+
+    QTest::mouseClick(form->BotCerrar, Qt::LeftButton);
+    ASSERT_FALSE(form->PanelResul->isVisible());
+    QTest::mouseMove(cells, best.center() + QPoint(0, 1));
+    EXPECT_TRUE(form->LabelAviso->isVisible()) << "with the panel closed the notice is back";
+}
+
 TEST_F(AdviceScreen, AverageUsesTheLastScoresOfEachList)
 {
     // Interests opened but never scored: they count 0.

@@ -16,6 +16,7 @@
 #include "support/scripted_dialogs.h"
 #include "support/ui_steps.h"
 #include "dialog_steps.h"
+#include "drawn_text.h"
 #include "screen_fixture.h"
 
 #include <QDir>
@@ -26,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -125,6 +127,8 @@ TEST_F(EsoScreen, ItsWaysBackTakeItsExits)
 TEST_F(EsoScreen, MainControlsAnswerRealInput)
 {
     using namespace ui_steps;
+    // "no" to going back to the blank questions, "no" to a new pupil.
+    dialogs.steps = {answer(false), answer(false)};
     form->openAsQuestionnaire();
     run(*form, {
         {"botCuestio", hover(), [&] { return form->PanelMenu2->isVisible(); }, "the questionnaires are offered"},
@@ -143,7 +147,7 @@ TEST_F(EsoScreen, MainControlsAnswerRealInput)
         {"AcabarCues", click(), [&] { return form->PanelMenu->isVisible(); }, "back to the screen's menu"},
         {"BitAcabarLogse", click(), [&] { return !form->isVisible() && wentBack == 1; }, "the screen leaves"},
     });
-    EXPECT_EQ(dialogs.shown, 1) << "a new pupil was asked about once";
+    EXPECT_EQ(dialogs.shown, 2) << "the blanks and a new pupil were asked about once each";
 }
 
 TEST_F(EsoScreen, CaptionsComeFromTheInterfaceTexts)
@@ -215,6 +219,34 @@ TEST_F(EsoScreen, ClicksAndEnterCycleEachAnswerType)
     QTest::mouseClick(form->Gcuestio->viewport(), Qt::LeftButton, {}, row.center());
     QTest::mouseDClick(form->Gcuestio->viewport(), Qt::LeftButton, {}, row.center());
     EXPECT_EQ(form->answers()[q], 3);
+}
+
+TEST_F(EsoScreen, EveryQuestionShowsWholeInEveryLanguage)
+{
+    for (const char* language : {"0", "1", "2", "3"}) {
+        DataStore s;
+        s.initialise({{QStringLiteral("N"), QLatin1String(language)}, QStringLiteral(TRAZELA_BUILD_FOLDER),
+                      QStringLiteral(TRAZELA_BUILD_FOLDER), &settings});
+        screen_files::loadDegreeBrowserLanguageTables(s);
+        screen_files::loadDegreeBrowserDataFiles(s);
+        TForm2 eso(s);
+        ASSERT_FALSE(s.run.startupAborted) << language;
+        eso.show();
+        QTest::mouseClick(eso.BotCuestio1, Qt::LeftButton);
+        QTableWidget& grid = *eso.Gcuestio;
+        ASSERT_EQ(grid.rowCount(), 112) << language;
+        for (int row = 0; row < grid.rowCount(); ++row) {
+            const QString question = cp1252::decode(text::trimRight(text::columns(s.cuestion[row + 1], 3, 48)));
+            ASSERT_EQ(grid.item(row, 0)->text(), question);
+            grid.scrollToItem(grid.item(row, 0));
+            QApplication::processEvents();
+            EXPECT_TRUE(drawnTexts(*grid.viewport()).contains(question))
+                << "language " << language << ", question " << row + 1 << " is drawn whole: "
+                << question.toStdString();
+        }
+        EXPECT_FALSE(grid.horizontalScrollBar()->isVisible());
+        EXPECT_TRUE(eso.PanelCuestio->rect().contains(grid.geometry())) << "the grid stays in its panel";
+    }
 }
 
 TEST_F(EsoScreen, NoAnswersGiveTheVocationalVerdict)
@@ -317,6 +349,66 @@ TEST_F(EsoScreen, PartTwoKeepsTheFirstAnswers)
     EXPECT_EQ(form->Gcuestio->rowAt(0), 35) << "question 36 is the top row";
     for (int q = 1; q <= store().cuestion.count; ++q)
         ASSERT_FALSE(cell(q, 0).endsWith(QLatin1Char(' '))) << "padding is no text to elide, question " << q;
+}
+
+TEST_F(EsoScreen, BlankQuestionsAreCountedBeforeTheVerdict)
+{
+    using namespace ui_steps;
+    // The question asked, as the pupil reads it, then the answer.
+    QStringList asked;
+    auto reply = [&](bool yes) {
+        return [&asked, yes](QDialog& d) {
+            auto& question = static_cast<TForm4&>(d);
+            asked << question.LabelNombre->text() + QLatin1Char('|') +
+                         (question.LabelNombre2->isVisible() ? question.LabelNombre2->text() : QString());
+            answer(yes)(d);
+        };
+    };
+    dialogs.steps = {reply(true), reply(false)};
+    form->openAsQuestionnaire();
+    run(*form, {
+        {"botCuestio", hover(), [&] { return form->PanelMenu2->isVisible(); }, "the questionnaires"},
+        {"BotCuestio3", click(), [&] { return form->Gcuestio->rowCount() == eso::kFirstPartQuestions; },
+         "the short questionnaire"},
+    });
+    for (int q = 1; q <= eso::kFirstPartQuestions; ++q)
+        if (q != 12 && q != 30)
+            clickRow(q);
+    // A yes/no question clicked twice is answered "no", the option it started with.
+    int no = 1;
+    while (no < eso::kFirstPartQuestions && (typeOf(no) != 2 || no == 12 || no == 30))
+        ++no;
+    ASSERT_EQ(typeOf(no), 2);
+    clickRow(no);
+    EXPECT_EQ(form->answers()[no], 1);
+
+    const QString twoBlanks = ui(750) + QStringLiteral(" 2|") + ui(751);
+    run(*form, {
+        {"BotResCues", click(),
+         [&] {
+             return asked == QStringList{twoBlanks} && !form->resultsShown() && form->Gcuestio->isVisible() &&
+                    form->Gcuestio->currentRow() == 11 && form->Gcuestio->hasFocus();
+         },
+         "\"si\" goes back to the first blank question"},
+    });
+    QApplication::processEvents();
+    const QRect first = form->Gcuestio->visualItemRect(form->Gcuestio->item(11, 0));
+    EXPECT_TRUE(form->Gcuestio->viewport()->rect().contains(first)) << "question 12 is in sight";
+
+    clickRow(12);
+    run(*form, {
+        {"BotResCues", click(),
+         [&] {
+             return asked.value(1) == ui(750) + QStringLiteral(" 1|") + ui(751) && form->resultsShown() &&
+                    form->ListresCues->isVisible() && form->ListresCues->count() == 13;
+         },
+         "\"no\" goes on to the verdict"},
+        {"BotResCues", click(), [&] { return form->Gcuestio->isVisible(); }, "back to the grid"},
+        {"Gcuestio", ui_steps::clickRow(29), [&] { return form->answers().unansweredCount(35) == 0; },
+         "the last blank answered"},
+        {"BotResCues", click(), [&] { return dialogs.shown == 2 && form->ListresCues->isVisible(); },
+         "with every question answered the verdict comes at once"},
+    });
 }
 
 TEST_F(EsoScreen, AnotherPupilOrTheSameOne)
@@ -515,6 +607,27 @@ TEST_F(EsoScreen, CareersPanelOpensFromTheRankedLines)
     EXPECT_TRUE(shortList) << "a ranked group with a short careers list";
 }
 
+TEST_F(EsoScreen, TheCareersNoticeNeverStaysOverTheCareersPanel)
+{
+    fullReport();
+    QWidget* lines = form->ListresCues->viewport();
+    const QRect ranked = form->ListresCues->visualItemRect(form->ListresCues->item(eso::kFirstRankedLine - 1));
+    QTest::mouseMove(lines, ranked.center());
+    ASSERT_TRUE(form->LabelAviso->isVisible()) << "the notice follows the pointer over a ranked line";
+
+    QTest::mouseClick(lines, Qt::LeftButton, {}, ranked.center());
+    ASSERT_TRUE(form->PanelCar->isVisible());
+    EXPECT_FALSE(form->LabelAviso->isVisible()) << "the open careers panel hides the notice";
+    // The ranked lines still show beside the panel: pointing there shows no notice over it.
+    QTest::mouseMove(lines, QPoint(4, ranked.center().y()));
+    EXPECT_FALSE(form->LabelAviso->isVisible());
+
+    QTest::keyClick(form.get(), Qt::Key_Escape);
+    ASSERT_FALSE(form->PanelCar->isVisible());
+    QTest::mouseMove(lines, ranked.center() + QPoint(0, 1));
+    EXPECT_TRUE(form->LabelAviso->isVisible()) << "with the panel closed the notice is back";
+}
+
 TEST_F(EsoScreen, ScreensGrabbedAndReportPrintedToPdf)
 {
     const QString folder = qEnvironmentVariableIsSet("TRAZELA_GRAB_DIR") ? qEnvironmentVariable("TRAZELA_GRAB_DIR")
@@ -529,10 +642,11 @@ TEST_F(EsoScreen, ScreensGrabbedAndReportPrintedToPdf)
     for (int tick = 0; tick < 9; ++tick)
         form->TimerAyudaTimer();
     grab("eso_grid.png");
+    // On to the verdict with questions 21-35 blank; then a new pupil.
+    dialogs.steps = {answer(false), answer(true)};
     form->BotResCuesClick();
     grab("eso_verdict.png");
     form->AcabarCuesClick();
-    dialogs.steps = {answer(true)};
     fullReport();
     for (int tick = 0; tick < 9; ++tick)
         form->TimerAyudaTimer();

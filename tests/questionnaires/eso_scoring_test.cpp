@@ -77,6 +77,34 @@ TEST(EsoAnswering, EachTypeCyclesThroughItsOptions)
     }
 }
 
+TEST(EsoAnswering, BlanksAreTheQuestionsNotAnsweredYet)
+{
+    EsoAnswers answers(112);
+    EXPECT_EQ(answers.unansweredCount(35), 35);
+    EXPECT_EQ(answers.firstUnanswered(35), 1);
+    for (int q = 1; q <= 112; ++q)
+        if (q != 7 && q != 20 && q != 60)
+            answers.set(q, 2);
+    answers.set(3, 1); // answered back to the first option ("no"): still an answer
+    EXPECT_EQ(answers.unansweredCount(35), 2);
+    EXPECT_EQ(answers.firstUnanswered(35), 7);
+    EXPECT_EQ(answers.unansweredCount(112), 3) << "the questions in use count";
+    EXPECT_EQ(answers.unansweredCount(500), 3) << "no question beyond the questionnaire";
+
+    answers.clear(3);
+    EXPECT_EQ(answers.firstUnanswered(35), 3);
+    EXPECT_EQ(answers[3], 1);
+    answers.resetFrom(36);
+    EXPECT_EQ(answers.unansweredCount(112), 3 + 77);
+    EXPECT_FALSE(answers.answered(0));
+    EXPECT_FALSE(answers.answered(113));
+
+    for (int q : {3, 7, 20})
+        answers.set(q, 1);
+    EXPECT_EQ(answers.unansweredCount(35), 0);
+    EXPECT_EQ(answers.firstUnanswered(35), 0);
+}
+
 TEST(EsoAnswering, QuestionLineGivesClassAndType)
 {
     EXPECT_EQ(questionFrom("94Pregunta").weightClass, 9);

@@ -253,6 +253,58 @@ TEST_F(ProfessionScreen, APressInTheStudiesLeavesWithTheTitlesLine)
     EXPECT_FALSE(form->PanelResul->isVisible());
 }
 
+TEST_F(ProfessionScreen, TheInstructionSlidesInWholeAndSettlesAtOnce)
+{
+    const QString folder = qEnvironmentVariableIsSet("TRAZELA_GRAB_DIR") ? qEnvironmentVariable("TRAZELA_GRAB_DIR")
+                                                                          : temp.path();
+    form->show();
+    QTest::mouseClick(form->BotSi, Qt::LeftButton); // past the introduction
+    const int computing = longPhrase("computing"), science = longPhrase("science");
+    for (int i = 0; i < professions::kLongPhrases; ++i)
+        QTest::mouseClick(i == computing || i == science ? form->BotSi : form->BotNo, Qt::LeftButton);
+    form->TimerFrase->stop();
+
+    // Where the instruction is each time the pupil can see it: on entering a
+    // page and at every tick of its slide.
+    QList<QRect> seen;
+    QObject::connect(form->TimerAyu0, &QTimer::timeout, form.get(), [&] { seen << form->PanelSelTit0->geometry(); });
+    auto slide = [&](QPushButton* arrow) {
+        seen.clear();
+        QTest::mouseClick(arrow, Qt::LeftButton);
+        seen << form->PanelSelTit0->geometry();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !form->TimerAyu0->isActive(); }, 2000)) << "the slide ends soon";
+        for (const QRect& place : seen)
+            EXPECT_TRUE(form->rect().contains(place)) << place.x() << " is no strip at the window's edge";
+        EXPECT_EQ(form->PanelSelTit0->x(), 80);
+    };
+
+    slide(form->BotFraSig);
+    ASSERT_EQ(form->currentPage(), 1);
+    EXPECT_GT(seen.size(), 2) << "it slides";
+    form->TimerAyu0->stop();
+    // The grab the pupil sees at once.
+    QTest::mouseClick(form->BotFraRet, Qt::LeftButton);
+    QTest::mouseClick(form->BotFraSig, Qt::LeftButton);
+    EXPECT_TRUE(form->grab().save(folder + QStringLiteral("/professions_instruction_arrives.png")));
+    EXPECT_TRUE(form->rect().contains(form->PanelSelTit0->geometry()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form->TimerAyu0->isActive(); }, 2000));
+
+    while (!form->finalStage() && form->currentPage() <= form->pages().count) {
+        pickOnPage({shortPhrase("write-programs"), shortPhrase("lab-experiments")});
+        if (form->currentPage() == form->pages().count)
+            slide(form->BotFraSig);
+        else
+            QTest::mouseClick(form->BotFraSig, Qt::LeftButton);
+    }
+    EXPECT_TRUE(form->finalStage());
+    EXPECT_EQ(form->LabelTit0->text(), ui(630));
+
+    QTest::mouseClick(form->BotFraRet, Qt::LeftButton);
+    while (form->currentPage() > 0)
+        QTest::mouseClick(form->BotFraRet, Qt::LeftButton);
+    EXPECT_FALSE(form->PanelSelTit0->isVisible()) << "back at the long phrases the instruction is gone";
+}
+
 TEST_F(ProfessionScreen, ScreensGrabbedAndResultsPrintedToPdf)
 {
     const QString folder = qEnvironmentVariableIsSet("TRAZELA_GRAB_DIR") ? qEnvironmentVariable("TRAZELA_GRAB_DIR")
