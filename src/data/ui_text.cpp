@@ -63,6 +63,7 @@ constexpr std::array kLimits = std::to_array<Limit>({
     {694, 694, 30}, {695, 695, 70}, {696, 696, 40}, {697, 698, 60}, {699, 710, 0}, {711, 715, 60},
     {716, 716, 35}, {717, 717, 30}, {718, 718, 22}, {719, 719, 30}, {720, 720, 32}, {721, 721, 35},
     {722, 722, 50}, {723, 725, 55}, {726, 726, 70}, {727, 732, 55}, {733, 733, 20}, {734, 749, 45},
+    {750, 750, 75},
 });
 // clang-format on
 
@@ -71,9 +72,9 @@ constexpr bool limitsAreOrdered()
     for (size_t i = 1; i < kLimits.size(); ++i)
         if (kLimits[i].first != kLimits[i - 1].last + 1 || kLimits[i].last < kLimits[i].first)
             return false;
-    return kLimits.front().first == 1 && kLimits.back().last == 749;
+    return kLimits.front().first == 1 && kLimits.back().last == UiText::kEditionLines;
 }
-static_assert(limitsAreOrdered(), "every line 1..749 has exactly one maximum");
+static_assert(limitsAreOrdered(), "every line of the edition has exactly one maximum");
 
 } // namespace
 

@@ -12,6 +12,9 @@ class UiText {
 public:
     static constexpr int kLines = 1100;
     static constexpr int kSlotSize = 75;
+    // The lines the edition's texts give (1..kEditionLines); the table's
+    // other slots stay empty.
+    static constexpr int kEditionLines = 750;
 
     // Blanks are removed from the end of each line; leading blanks stay.
     bool load(const LoadContext& ctx, const QString& path);

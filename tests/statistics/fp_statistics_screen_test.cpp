@@ -195,6 +195,18 @@ TEST_F(StatisticsScreen, MoreInformationOpensTheJobsObservatoryAndUnderlinesUnde
                          });
 }
 
+TEST_F(StatisticsScreen, WithNothingToOpenThePageWithThePupilIsToldSo)
+{
+    RecordingOpenService opener;
+    opener.fails = true;
+    form->labelEstad3Click(1, false);
+    form->show();
+    ui_steps::run(*form, {{"LabelInfo2", ui_steps::click(), [&] { return messages.shown.size() == 1; }, "a message"}});
+    ASSERT_EQ(opener.opened.size(), 1);
+    EXPECT_EQ(messages.shown.front(), store->uiText[750] + QLatin1Char('\r') + opener.opened.front().toString());
+    EXPECT_TRUE(store->uiText[750].startsWith(QStringLiteral("No se ha podido abrir."))) << "in the pupil's language";
+}
+
 TEST_F(StatisticsScreen, OfficialFiguresNeedNoNote)
 {
     FixtureFolder folder;

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kLines = 749;
+constexpr int kLines = UiText::kEditionLines;
 
 using Texts = std::map<int, std::pair<int, std::string>>; // line -> (source line, bytes)
 

@@ -19,7 +19,7 @@ void writeTexts(const FixtureFolder& sources, const char* name, const std::vecto
 std::vector<std::pair<int, std::string>> completeCastilian()
 {
     std::vector<std::pair<int, std::string>> lines;
-    for (int n = 1; n <= 749; ++n)
+    for (int n = 1; n <= UiText::kEditionLines; ++n)
         lines.emplace_back(n, n == 1 ? "Texto 1" : "x");
     lines[48].second = "¿Salir del programa?";
     return lines;
@@ -51,7 +51,7 @@ TEST_F(InterfaceTexts, EveryLanguageGetsAllLinesWithCastilianFallback)
 
     const QByteArray galego = fileBytes(output.filePath("galego/textos"));
     const QList<QByteArray> lines = galego.split('\n');
-    ASSERT_EQ(lines.size(), 750); // 749 lines, each ended by CR LF
+    ASSERT_EQ(lines.size(), UiText::kEditionLines + 1); // each line ended by CR LF
     EXPECT_EQ(lines[0], "Texto 1\r");
     EXPECT_EQ(lines[48], "Sa\xEDr do programa?\r");
     EXPECT_EQ(lines[49], "  Sangrado\r");
@@ -78,7 +78,7 @@ TEST_F(InterfaceTexts, SourceProblemsAreReported)
              Case{"outside Windows-1252", {{3, "Ω"}}, 1, 0},
              Case{"given twice", {{3, "a"}, {3, "b"}}, 1, 0},
              Case{"out of order", {{5, "a"}, {4, "b"}}, 1, 0},
-             Case{"no such line", {{750, "a"}}, 1, 0},
+             Case{"no such line", {{UiText::kEditionLines + 1, "a"}}, 1, 0},
          }) {
         writeTexts(sources, "cas", completeCastilian());
         writeTexts(sources, "catVal", c.catalan);
