@@ -79,15 +79,21 @@ bool ScreenCreation::createAll(const std::vector<ScreenEntry>& screens)
     return true;
 }
 
+void startDataStore(DataStore& store, const DataStore::StartOptions& options)
+{
+    toolkit_language::install(0);
+    store.initialise(options);
+    toolkit_language::install(toolkit_language::runLanguage(store.run.languageFolder));
+}
+
 int runProgram(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Trazela 2016/17"));
 
     DataStore& store = DataStore::instance();
-    store.initialise({QApplication::arguments().mid(1), QDir::currentPath(), QApplication::applicationDirPath(), nullptr,
-                      true});
-    toolkit_language::install(toolkit_language::runLanguage(store.run.languageFolder), store.uiText);
+    startDataStore(store, {QApplication::arguments().mid(1), QDir::currentPath(), QApplication::applicationDirPath(),
+                           nullptr, true});
 
     SingleInstanceGuard guard;
     switch (guard.acquire()) {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "data/data_store.h"
 #include "kit/screen_entry.h"
 
 #include <vector>
 
-class DataStore;
 class QWidget;
 class TBienvenida;
 
@@ -30,6 +30,10 @@ private:
     QWidget* mainWindow_ = nullptr;
     std::vector<const char*> created_;
 };
+
+// The data store's start-up, with the toolkit speaking Castilian, the language
+// of the start-up's fixed messages, until the run's language is known.
+void startDataStore(DataStore& store, const DataStore::StartOptions& options);
 
 // The program: data store, toolkit, single instance, splash, screens, event loop.
 int runProgram(int argc, char** argv);

@@ -1,18 +1,16 @@
 #include "app/toolkit_language.h"
 
 #include "data/run_state.h"
-#include "data/ui_text.h"
-#include "platform/message_service.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QPointer>
 #include <QTranslator>
 
 namespace toolkit_language {
 
 namespace {
-constexpr int kYesLine = 141;
-constexpr int kNoLine = 140;
+QPointer<QTranslator> installed;
 } // namespace
 
 int runLanguage(const QString& languageFolder)
@@ -37,14 +35,15 @@ QStringList translationNames(int languageCode)
     }
 }
 
-bool install(int languageCode, const UiText& texts)
+bool install(int languageCode)
 {
-    setAnswerTexts(texts[kYesLine], texts[kNoLine]);
+    delete installed; // removes it from the application
     const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     for (const QString& name : translationNames(languageCode)) {
         auto* translator = new QTranslator(QCoreApplication::instance());
         if (translator->load(name, folder)) {
             QCoreApplication::installTranslator(translator);
+            installed = translator;
             return true;
         }
         delete translator;

@@ -2,8 +2,6 @@
 
 #include <QStringList>
 
-class UiText;
-
 // The toolkit's own texts (the buttons of message boxes, the print and save
 // dialogs) in the run's language.
 namespace toolkit_language {
@@ -17,9 +15,10 @@ QStringList translationNames(int languageCode);
 // choose for one run), as a language code.
 int runLanguage(const QString& languageFolder);
 
-// Installs the first translation found in the toolkit's translation folder
-// and gives question boxes the yes and no of the interface texts. False when
-// no translation was found (the toolkit then speaks English).
-bool install(int languageCode, const UiText& texts);
+// Installs the first translation found in the toolkit's translation folder in
+// place of the one installed before. False when no translation was found (the
+// toolkit then speaks English). The buttons of message boxes take the
+// interface texts' own words once they are loaded (DataStore).
+bool install(int languageCode);
 
 } // namespace toolkit_language

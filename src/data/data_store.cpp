@@ -5,11 +5,17 @@
 #include "data/settings.h"
 #include "platform/graphics_capability.h"
 #include "platform/message_service.h"
+#include "platform/open_service.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 namespace {
+
+constexpr int kAcceptLine = 19;
+constexpr int kNoLine = 140;
+constexpr int kYesLine = 141;
+constexpr int kCannotOpenLine = 752;
 
 QString withSeparator(const QString& folder)
 {
@@ -62,6 +68,9 @@ void DataStore::initialise(const StartOptions& options)
     const LoadContext ctx = context();
     if (!uiText.load(ctx, languageFile("textos")))
         return;
+    // From here on the platform's own dialogs speak the pupil's language.
+    setButtonTexts({uiText[kAcceptLine], uiText[kYesLine], uiText[kNoLine]});
+    setCannotOpenText(uiText[kCannotOpenLine]);
     if (!figureSources.load(ctx, QStringLiteral("ilustra"), languageFile("ilustra")))
         return;
 

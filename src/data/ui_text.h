@@ -11,9 +11,10 @@
 class UiText {
 public:
     static constexpr int kLines = 1100;
-    // The lines an edition's texts file holds: 1..kEditionLines.
-    static constexpr int kEditionLines = 751;
     static constexpr int kSlotSize = 75;
+    // The lines the edition's texts give (1..kEditionLines); the table's
+    // other slots stay empty.
+    static constexpr int kEditionLines = 752;
 
     // Blanks are removed from the end of each line; leading blanks stay.
     bool load(const LoadContext& ctx, const QString& path);

@@ -76,12 +76,20 @@ bool TForm4::ask()
     return modalService().exec(*this) == QDialog::Accepted;
 }
 
+void TForm4::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // Typed keys reach the question, not the screen behind it.
+    activateWindow();
+}
+
 bool TForm4::confirm(const QString& question, const QString& secondLine)
 {
     LabelNombre->setText(question);
     EditNombre->hide();
     LabelNombre2->setText(secondLine);
     LabelNombre2->setVisible(!secondLine.isEmpty());
+    ShadowSi->setFocus(Qt::OtherFocusReason);
     return ask();
 }
 
@@ -90,6 +98,8 @@ std::optional<QString> TForm4::askLine(const QString& question, const QString& i
     LabelNombre->setText(question);
     EditNombre->setText(initial);
     EditNombre->show();
+    // The previous use hid the field, which moved the focus to a button.
+    EditNombre->setFocus(Qt::OtherFocusReason);
     if (!ask())
         return std::nullopt;
     return EditNombre->text();

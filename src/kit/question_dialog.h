@@ -12,6 +12,7 @@ class UiText;
 // The shared yes/no question with an optional line of text (the pupil's name).
 // Screens use it through QuestionAsker. However a use ends, the dialog hides
 // EditNombre and LabelNombre2 and shows ShadowNo again, so every use starts alike.
+// A line is typed straight away: the field has the keyboard focus whenever it is asked.
 class TForm4 : public QDialog, public QuestionAsker {
     Q_OBJECT
 public:
@@ -32,4 +33,7 @@ public:
     QPushButton* ShadowNo;
 
     void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 };

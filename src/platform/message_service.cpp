@@ -13,18 +13,26 @@ QString withLineBreaks(const QString& text)
     return shown.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
 }
 
+ButtonTexts buttonTexts;
+
+void caption(QMessageBox& box, QMessageBox::StandardButton button, const QString& text)
+{
+    if (!text.isEmpty())
+        box.button(button)->setText(text);
+}
+
 class QtMessageService final : public MessageService {
 public:
     void show(const QString& text) override
     {
-        QMessageBox::information(QApplication::activeWindow(), QApplication::applicationDisplayName(),
-                                 withLineBreaks(text));
+        QMessageBox box(QMessageBox::Information, QApplication::applicationDisplayName(), withLineBreaks(text),
+                        QMessageBox::Ok, QApplication::activeWindow());
+        caption(box, QMessageBox::Ok, buttonTexts.ok);
+        box.exec();
     }
 };
 
 MessageService* installed = nullptr;
-QString yesText;
-QString noText;
 
 } // namespace
 
@@ -32,10 +40,8 @@ bool MessageService::ask(const QString& text)
 {
     QMessageBox box(QMessageBox::Question, QString(), withLineBreaks(text), QMessageBox::Yes | QMessageBox::No,
                     QApplication::activeWindow());
-    if (!yesText.isEmpty())
-        box.button(QMessageBox::Yes)->setText(yesText);
-    if (!noText.isEmpty())
-        box.button(QMessageBox::No)->setText(noText);
+    caption(box, QMessageBox::Yes, buttonTexts.yes);
+    caption(box, QMessageBox::No, buttonTexts.no);
     return box.exec() == QMessageBox::Yes;
 }
 
@@ -50,8 +56,7 @@ void setMessageService(MessageService* service)
     installed = service;
 }
 
-void setAnswerTexts(const QString& yes, const QString& no)
+void setButtonTexts(const ButtonTexts& texts)
 {
-    yesText = yes;
-    noText = no;
+    buttonTexts = texts;
 }

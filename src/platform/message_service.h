@@ -19,6 +19,11 @@ MessageService& messageService();
 // Installs a service (nullptr restores the Qt one). The caller keeps ownership.
 void setMessageService(MessageService* service);
 
-// The captions of the yes and no buttons of question boxes, in the program's
-// language (empty: the toolkit's own).
-void setAnswerTexts(const QString& yes, const QString& no);
+// The captions of the buttons of message boxes and question boxes, in the
+// program's language (empty: the toolkit's own).
+struct ButtonTexts {
+    QString ok;
+    QString yes;
+    QString no;
+};
+void setButtonTexts(const ButtonTexts& texts);

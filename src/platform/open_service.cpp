@@ -1,17 +1,28 @@
 #include "platform/open_service.h"
 
+#include "platform/message_service.h"
+
 #include <QDesktopServices>
 
 namespace {
 
 class SystemOpenService final : public OpenService {
-public:
-    bool open(const QUrl& url) override { return QDesktopServices::openUrl(url); }
+protected:
+    bool launch(const QUrl& url) override { return QDesktopServices::openUrl(url); }
 };
 
 OpenService* installed = nullptr;
+QString cannotOpenText;
 
 } // namespace
+
+bool OpenService::open(const QUrl& url)
+{
+    if (launch(url))
+        return true;
+    messageService().show(cannotOpenText + QLatin1Char('\r') + url.toDisplayString(QUrl::PreferLocalFile));
+    return false;
+}
 
 OpenService& openService()
 {
@@ -22,4 +33,9 @@ OpenService& openService()
 void setOpenService(OpenService* service)
 {
     installed = service;
+}
+
+void setCannotOpenText(const QString& text)
+{
+    cannotOpenText = text;
 }

@@ -4,10 +4,10 @@
 #include "data/load_context.h"
 #include "platform/cp1252.h"
 
-#include <QLocale>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 namespace fp_statistics {
@@ -40,6 +40,17 @@ int rounded(double value)
 {
     const double r = std::nearbyint(value); // halves to the even neighbour
     return static_cast<int>(std::clamp(r, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max())));
+}
+
+// Digits grouped by thousands with dots, as every language of the program
+// writes them and as the heading's total comes written: never the machine's
+// locale.
+QString groupedDigits(int value)
+{
+    QString digits = QString::number(std::abs(qint64(value)));
+    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
+        digits.insert(at, QLatin1Char('.'));
+    return value < 0 ? QLatin1Char('-') + digits : digits;
 }
 
 std::string field(std::string_view line, int first, int length)
@@ -189,7 +200,7 @@ Chart familiesView(const Data& data, int family, bool workers)
                 row.value = static_cast<int>(std::min(value, double(std::numeric_limits<int>::max())));
             else
                 chart.problems.push_back(row.label + ": " + figures.workers);
-            row.box = QLocale().toString(row.value);
+            row.box = groupedDigits(row.value);
         } else {
             row.value = tenths(figures.studies, row.label, chart.problems);
             row.box = cp1252::decode(figures.studies) + QLatin1Char('%');

@@ -66,7 +66,7 @@ TEST_F(DataStoreStart, CompleteFolderStartsAndEveryTableLoads)
     EXPECT_FALSE(store.run.nonCastilian);
     EXPECT_TRUE(store.run.savedAnimation);
     EXPECT_FALSE(store.run.animationEnabled); // no display able to show the world here
-    EXPECT_EQ(store.uiText.count(), 749);
+    EXPECT_EQ(store.uiText.count(), UiText::kEditionLines);
     EXPECT_EQ(store.pictures.mapa.size(), QSize(281, 196));
     EXPECT_FALSE(store.pictures.marcodRight.isNull());
     EXPECT_EQ(store.regionGrids.communities.at(1, 1), 0);

@@ -38,7 +38,7 @@ TEST(UiText, MaximumsFollowTheLineTable)
         int maximum;
     };
     for (const Case& c : {Case{1, 75}, Case{2, 6}, Case{49, 25}, Case{142, 45}, Case{163, 75}, Case{172, 75},
-                          Case{188, 2}, Case{554, 75}, Case{670, 2}, Case{711, 60}, Case{749, 45}, Case{751, 55},
+                          Case{188, 2}, Case{554, 75}, Case{670, 2}, Case{711, 60}, Case{749, 45}, Case{751, 55}, Case{752, 75},
                           Case{UiText::kEditionLines + 1, 75}})
         EXPECT_EQ(UiText::maximum(c.line), c.maximum) << c.line;
 }

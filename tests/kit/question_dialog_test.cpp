@@ -6,10 +6,12 @@
 #include "support/fixture_folder.h"
 #include "support/scripted_dialogs.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -119,4 +121,32 @@ TEST_F(QuestionDialog, AsksALineWithAnEmptyFieldAndGivesNothingOnCancel)
     };
     EXPECT_EQ(dialog.askLine(QStringLiteral("¿Nombre?")), std::optional<QString>(QStringLiteral("Ana")));
     EXPECT_EQ(dialog.askLine(QStringLiteral("¿Nombre?")), std::nullopt);
+}
+
+TEST_F(QuestionDialog, TheNameFieldHasTheKeyboardEveryTimeALineIsAsked)
+{
+    setModalService(nullptr); // the dialog's own modal loop, as on screen
+    TForm4 dialog(texts);
+    QWidget screen;
+    screen.show();
+    // The pupil types at the keyboard: keys go to whatever has the focus.
+    auto typeOnceShown = [&dialog](const QString& name) {
+        QTimer::singleShot(0, &dialog, [&dialog, name] {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+            EXPECT_EQ(QApplication::activeWindow(), &dialog);
+            QWidget* focus = QApplication::focusWidget();
+            EXPECT_EQ(focus, dialog.EditNombre);
+            if (focus) {
+                QTest::keyClicks(focus, name);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            }
+            if (dialog.isVisible())
+                dialog.reject();
+        });
+    };
+    for (const QString& name : {QStringLiteral("Ana"), QStringLiteral("Luis"), QStringLiteral("Eva")}) {
+        typeOnceShown(name);
+        EXPECT_EQ(dialog.askLine(QStringLiteral("¿Nombre?")), std::optional<QString>(name));
+    }
+    setModalService(&dialogs);
 }

@@ -14,6 +14,7 @@
 #include "questionnaires/eso_scoring.h"
 #include "support/fixture_folder.h"
 #include "support/recording_messages.h"
+#include "support/screen_grabs.h"
 #include "support/ui_steps.h"
 
 #include <QDir>
@@ -273,18 +274,18 @@ TEST_F(AdviceScreen, ScreensGrabbedAndBothDocumentsPrintedToPdf)
 {
     const QString folder = qEnvironmentVariableIsSet("TRAZELA_GRAB_DIR") ? qEnvironmentVariable("TRAZELA_GRAB_DIR")
                                                                           : temp.path();
-    auto grab = [&](const char* name) {
-        EXPECT_TRUE(form->grab().save(folder + QLatin1Char('/') + QLatin1String(name))) << name;
+    auto grab = [&](const char* name, QWidget* shown) {
+        screen_grabs::expectGrabbed(*form, folder + QLatin1Char('/') + QLatin1String(name), *shown);
     };
-    grab("advice_menu.png");
+    grab("advice_menu.png", form->PanelMenu);
     form->MenucuaClick();
     for (int row : {0, 1, 3, 6, 9, 12, 14})
         form->ListCua->item(row)->setSelected(true);
     finishGuide();
-    grab("advice_qualities.png");
+    grab("advice_qualities.png", form->ListCua);
     form->VerResulClick();
     finishGuide();
-    grab("advice_quality_results.png");
+    grab("advice_quality_results.png", form->PanelResCon);
     form->acabarCuaClick();
     form->MenuGusClick();
     for (int row : {10, 11, 12, 13, 30, 31})
@@ -293,9 +294,9 @@ TEST_F(AdviceScreen, ScreensGrabbedAndBothDocumentsPrintedToPdf)
     form->acabarCuaClick();
     form->MenuMediaClick();
     finishGuide();
-    grab("advice_average.png");
+    grab("advice_average.png", form->PanelResCon);
     form->ListResulDblClick(0);
-    grab("advice_careers.png");
+    grab("advice_careers.png", form->PanelResul);
     form->BotCerrarClick();
 
     const QString pdf = folder + QStringLiteral("/advice_results.pdf");
@@ -304,7 +305,14 @@ TEST_F(AdviceScreen, ScreensGrabbedAndBothDocumentsPrintedToPdf)
     messages.answers = {false};
     dialogs.steps = {typeName(QString::fromUtf8("Lucía Pérez"))};
     form->ImpResulClick();
-    EXPECT_TRUE(fileBytes(pdf).startsWith("%PDF"));
+    const QString results = screen_grabs::flattened(screen_grabs::pdfPages(pdf));
+    EXPECT_TRUE(results.contains(QString::fromUtf8("Lucía Pérez")));
+    ASSERT_EQ(form->ListResul->rowCount(), 12);
+    for (int row = 0; row < form->ListResul->rowCount(); ++row) {
+        const QString shown = form->ListResul->cellText(row, 0).simplified() + QLatin1Char(' ') +
+                              form->ListResul->cellText(row, 1).simplified();
+        EXPECT_TRUE(results.contains(shown)) << "the average as on screen: " << shown.toStdString();
+    }
     const QString careersPdf = folder + QStringLiteral("/advice_careers.pdf");
     std::unique_ptr<PrintService> careersPrinter = pdfPrintService(careersPdf);
     setPrintService(careersPrinter.get());
@@ -312,11 +320,15 @@ TEST_F(AdviceScreen, ScreensGrabbedAndBothDocumentsPrintedToPdf)
     dialogs.steps.push_back(answer(true));
     form->ImpResulClick();
     setPrintService(nullptr);
-    EXPECT_TRUE(fileBytes(careersPdf).startsWith("%PDF"));
+    const QString careers = screen_grabs::flattened(screen_grabs::pdfPages(careersPdf));
+    ASSERT_GT(form->ListCarreras->count(), 0);
+    for (int row = 0; row < form->ListCarreras->count(); ++row)
+        EXPECT_TRUE(careers.contains(form->ListCarreras->item(row)->text().simplified()))
+            << form->ListCarreras->item(row)->text().toStdString();
     EXPECT_EQ(messages.asked.back(), ui(274) + QStringLiteral(" ??"));
     finishGuide();
     EXPECT_EQ(form->payuda->lines()[1], ui(410));
-    grab("advice_printed.png");
+    grab("advice_printed.png", form->payuda);
 }
 
 } // namespace

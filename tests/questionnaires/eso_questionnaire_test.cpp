@@ -5,6 +5,7 @@
 #include "data/settings.h"
 #include "kit/exit_sequence.h"
 #include "kit/question_dialog.h"
+#include "kit/screen_kit.h"
 #include "platform/cp1252.h"
 #include "platform/file_dialog_service.h"
 #include "platform/print_service.h"
@@ -13,6 +14,7 @@
 #include "support/failing_disk.h"
 #include "support/fixture_folder.h"
 #include "support/recording_messages.h"
+#include "support/screen_grabs.h"
 #include "support/scripted_dialogs.h"
 #include "support/ui_steps.h"
 #include "dialog_steps.h"
@@ -632,27 +634,27 @@ TEST_F(EsoScreen, ScreensGrabbedAndReportPrintedToPdf)
 {
     const QString folder = qEnvironmentVariableIsSet("TRAZELA_GRAB_DIR") ? qEnvironmentVariable("TRAZELA_GRAB_DIR")
                                                                           : temp.path();
-    auto grab = [&](const char* name) {
-        EXPECT_TRUE(form->grab().save(folder + QLatin1Char('/') + QLatin1String(name))) << name;
+    auto grab = [&](const char* name, QWidget* shown) {
+        screen_grabs::expectGrabbed(*form, folder + QLatin1Char('/') + QLatin1String(name), *shown);
     };
     form->botCuestioMouseEnter();
-    grab("eso_menu.png");
+    grab("eso_menu.png", form->PanelMenu2);
     form->BotCuestio3Click();
     answerEverythingHigh(20);
     for (int tick = 0; tick < 9; ++tick)
         form->TimerAyudaTimer();
-    grab("eso_grid.png");
+    grab("eso_grid.png", form->Gcuestio);
     // On to the verdict with questions 21-35 blank; then a new pupil.
     dialogs.steps = {answer(false), answer(true)};
     form->BotResCuesClick();
-    grab("eso_verdict.png");
+    grab("eso_verdict.png", form->payuda);
     form->AcabarCuesClick();
     fullReport();
     for (int tick = 0; tick < 9; ++tick)
         form->TimerAyudaTimer();
-    grab("eso_report.png");
+    grab("eso_report.png", form->ListresCues);
     form->ListresCuesClick(16);
-    grab("eso_careers.png");
+    grab("eso_careers.png", form->PanelCar);
 
     const QString pdf = folder + QStringLiteral("/eso_report.pdf");
     std::unique_ptr<PrintService> printer = pdfPrintService(pdf);
@@ -660,5 +662,10 @@ TEST_F(EsoScreen, ScreensGrabbedAndReportPrintedToPdf)
     dialogs.steps.push_back(typeName(QString::fromUtf8("Lucía Pérez")));
     form->ImpResulClick();
     setPrintService(nullptr);
-    EXPECT_TRUE(fileBytes(pdf).startsWith("%PDF"));
+    const QStringList pages = screen_grabs::pdfPages(pdf);
+    ASSERT_EQ(pages.size(), 1);
+    const QString printed = screen_grabs::flattened(pages);
+    EXPECT_TRUE(printed.contains(QString::fromUtf8("Lucía Pérez")));
+    for (const std::string& line : form->report().lines)
+        EXPECT_TRUE(printed.contains(kit::display(line).simplified())) << line;
 }

@@ -10,6 +10,7 @@
 #include "support/bundled_edition.h"
 #include "support/fixture_folder.h"
 #include "support/recording_messages.h"
+#include "support/screen_grabs.h"
 #include "support/ui_steps.h"
 
 #include <QLabel>
@@ -309,32 +310,32 @@ TEST_F(ProfessionScreen, ScreensGrabbedAndResultsPrintedToPdf)
 {
     const QString folder = qEnvironmentVariableIsSet("TRAZELA_GRAB_DIR") ? qEnvironmentVariable("TRAZELA_GRAB_DIR")
                                                                           : temp.path();
-    auto grab = [&](const char* name) {
+    auto grab = [&](const char* name, QWidget* shown) {
         settle();
-        EXPECT_TRUE(form->grab().save(folder + QLatin1Char('/') + QLatin1String(name))) << name;
+        screen_grabs::expectGrabbed(*form, folder + QLatin1Char('/') + QLatin1String(name), *shown);
     };
-    grab("professions_intro.png");
+    grab("professions_intro.png", form->PanelFrase);
     form->BotSiClick();
-    grab("professions_phrase.png");
+    grab("professions_phrase.png", form->LabelFrase);
     const int computing = longPhrase("computing"), science = longPhrase("science");
     for (int i = 0; i < professions::kLongPhrases; ++i)
         i == computing || i == science ? form->BotSiClick() : form->BotNoClick();
-    grab("professions_end_of_part.png");
+    grab("professions_end_of_part.png", form->PanelFrase);
     form->BotFraSigClick();
     const std::vector<int> wanted = {shortPhrase("write-programs"), shortPhrase("make-games"),
                                      shortPhrase("lab-experiments")};
     pickOnPage(wanted);
-    grab("professions_page.png");
+    grab("professions_page.png", form->ListSel);
     while (!form->finalStage()) {
         pickOnPage(wanted);
         form->BotFraSigClick();
     }
     ui_steps::clickRow(rowOf(shortPhrase("write-programs")))(*form->ListSel);
-    grab("professions_final.png");
+    grab("professions_final.png", form->ListSel);
     form->BotFraSigClick();
     hoverRow(form->ListResulAct, 1);
     hoverRow(form->ListResulProf, 1);
-    grab("professions_results.png");
+    grab("professions_results.png", form->PanelResul);
 
     const QString pdf = folder + QStringLiteral("/professions_results.pdf");
     std::unique_ptr<PrintService> printer = pdfPrintService(pdf);
@@ -342,7 +343,12 @@ TEST_F(ProfessionScreen, ScreensGrabbedAndResultsPrintedToPdf)
     dialogs.steps = {typeName(QString::fromUtf8("Lucía Pérez"))};
     form->BotImpClick();
     setPrintService(nullptr);
-    EXPECT_TRUE(fileBytes(pdf).startsWith("%PDF"));
+    const QString printed = screen_grabs::flattened(screen_grabs::pdfPages(pdf));
+    EXPECT_TRUE(printed.contains(QString::fromUtf8("Lucía Pérez")));
+    ASSERT_GT(form->ListResulProf->count(), 0);
+    for (int row = 0; row < form->ListResulProf->count(); ++row)
+        EXPECT_TRUE(printed.contains(form->ListResulProf->item(row)->text().simplified()))
+            << "a profession on screen: " << form->ListResulProf->item(row)->text().toStdString();
 }
 
 } // namespace

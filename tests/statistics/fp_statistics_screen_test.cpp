@@ -2,6 +2,7 @@
 
 #include "data/data_store.h"
 #include "statistics/statistics_chart.h"
+#include "platform/print_service.h"
 #include "support/bundled_edition.h"
 #include "support/fixture_folder.h"
 #include "support/recording_messages.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -154,6 +156,28 @@ TEST_F(StatisticsScreen, TheFamilyViewsAndTheComparison)
     EXPECT_TRUE(messages.shown.isEmpty()) << "the edition's figures are numbers";
 }
 
+TEST_F(StatisticsScreen, WorkersAreWrittenWithDotsWhateverTheMachinesLocale)
+{
+    const QLocale machine;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    form->show();
+    form->labelEstad3Click(1, true);
+    RecordingPrintService painted;
+    StatisticsChart::paint(painted.startJob(QString(), QPageLayout::Portrait)->painter(), form->chart1->size(),
+                           form->chart(), form->chart1->scrollPosition(), {}, {});
+    QLocale::setDefault(machine);
+    ASSERT_EQ(painted.jobs.size(), 1u);
+    QStringList figures;
+    for (const PrintedItem& item : painted.jobs[0].pages.at(0))
+        if (!item.text.isEmpty() && item.text.front().isDigit())
+            figures << item.text;
+    ASSERT_EQ(figures.size(), 15) << figures.join('|').toStdString();
+    EXPECT_EQ(figures.front(), "2.900.000") << "the family with most workers, as the heading writes its total";
+    for (const QString& figure : figures)
+        EXPECT_FALSE(figure.contains(QLatin1Char(','))) << figure.toStdString();
+    EXPECT_TRUE(form->LabelEst1->text().endsWith(QStringLiteral(": 16.400.000"))) << form->LabelEst1->text().toStdString();
+}
+
 TEST_F(StatisticsScreen, MoreInformationOpensTheJobsObservatoryAndUnderlinesUnderThePointer)
 {
     RecordingOpenService opened;
@@ -169,6 +193,18 @@ TEST_F(StatisticsScreen, MoreInformationOpensTheJobsObservatoryAndUnderlinesUnde
                               },
                               "the observatory page"},
                          });
+}
+
+TEST_F(StatisticsScreen, WithNothingToOpenThePageWithThePupilIsToldSo)
+{
+    RecordingOpenService opener;
+    opener.fails = true;
+    form->labelEstad3Click(1, false);
+    form->show();
+    ui_steps::run(*form, {{"LabelInfo2", ui_steps::click(), [&] { return messages.shown.size() == 1; }, "a message"}});
+    ASSERT_EQ(opener.opened.size(), 1);
+    EXPECT_EQ(messages.shown.front(), store->uiText[752] + QLatin1Char('\r') + opener.opened.front().toString());
+    EXPECT_TRUE(store->uiText[752].startsWith(QStringLiteral("No se ha podido abrir."))) << "in the pupil's language";
 }
 
 TEST_F(StatisticsScreen, OfficialFiguresNeedNoNote)

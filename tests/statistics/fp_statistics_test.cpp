@@ -110,6 +110,8 @@ TEST(FpStatisticsViews, AFigureThatIsNoNumberIsReportedAndCountsNothing)
 
 TEST(FpStatisticsViews, WorkersAreSortedMostFirstAndTiesKeepTheirFamilyOrder)
 {
+    const QLocale machine;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     const Data data = familyData({{4, "1.0  2.00  900000"}, {9, "1.0  2.00  900000"}, {2, "1.0  2.00 1250000"}});
     const Chart chart = fp_statistics::familiesView(data, 9, true);
     const auto names = labels(chart);
@@ -120,7 +122,9 @@ TEST(FpStatisticsViews, WorkersAreSortedMostFirstAndTiesKeepTheirFamilyOrder)
     EXPECT_EQ(chart.rows[2].family, 9) << "icons move with their rows";
     EXPECT_EQ(chart.highlighted, 1);
     EXPECT_EQ(chart.boxWidth, 70);
-    EXPECT_EQ(chart.rows[0].box, QLocale().toString(1250000));
+    QLocale::setDefault(machine);
+    EXPECT_EQ(chart.rows[0].box, "1.250.000") << "dots as the pupil writes them, not the machine's commas";
+    EXPECT_EQ(chart.rows[1].box, "900.000");
     EXPECT_EQ(fp_statistics::barEnd(chart, chart.rows[0]), 350 + 125 + 11);
     EXPECT_EQ(data.totalWorkers, "16.555.788");
 }

@@ -5,7 +5,8 @@
 #include <QList>
 #include <QUrl>
 
-// Records the addresses and documents opened while it is installed.
+// Records the addresses and documents opened while it is installed; with
+// `fails` set, the system has nothing to open them with.
 class RecordingOpenService final : public OpenService {
 public:
     RecordingOpenService() { setOpenService(this); }
@@ -13,10 +14,13 @@ public:
     RecordingOpenService(const RecordingOpenService&) = delete;
     RecordingOpenService& operator=(const RecordingOpenService&) = delete;
 
-    bool open(const QUrl& url) override
+    QList<QUrl> opened;
+    bool fails = false;
+
+protected:
+    bool launch(const QUrl& url) override
     {
         opened << url;
-        return true;
+        return !fails;
     }
-    QList<QUrl> opened;
 };

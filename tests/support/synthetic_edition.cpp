@@ -1,5 +1,6 @@
 #include "support/synthetic_edition.h"
 
+#include "data/ui_text.h"
 #include "support/fixture_folder.h"
 
 #include <QDir>
@@ -133,7 +134,7 @@ void writePicture(const QString& path, int width, int height, QImage::Format for
 void writeLanguageFolder(const QDir& folder)
 {
     auto file = [&](const char* name) { return folder.filePath(QLatin1String(name)); };
-    writeLines(file("textos"), numbered("Texto", 749));
+    writeLines(file("textos"), numbered("Texto", UiText::kEditionLines));
     writeLines(file("ilustra"), {"Cifras de ejemplo"});
     writeLines(file("informa_l"), numbered("18Informacion", 400));
     writeLines(file("materias_l"), numbered("Materia", 300));

@@ -15,7 +15,7 @@ TEST_F(CutOffMarks, ThresholdsAreInclusiveAndPlacesWithoutMarkCountNowhere)
     const int a = addPlace(1, "Alfa");
     const int b = addPlace(2, "Beta");
     const int c = addPlace(3, "Gamma");
-    const int none = addDegree("Sin notas", 1, {{a, 10}, {b, 10}});
+    addDegree("Sin notas", 1, {{a, 10}, {b, 10}}); // no place has a mark: listed at no threshold
     const int six = addDegree("Seis", 1, {{a, 60}, {b, 10}, {c, 59}});
     const int high = addDegree("Alta", 1, {{c, 100}, {a, 85}, {b, 125}});
     commit();
@@ -24,6 +24,7 @@ TEST_F(CutOffMarks, ThresholdsAreInclusiveAndPlacesWithoutMarkCountNowhere)
         std::vector<std::pair<int, QByteArray>> rows; // degree, count column
     };
     const std::vector<Case> cases = {
+        {10, {{six, " 2  ( 2)"}, {high, " 3  ( 3)"}}}, // 10 is no mark, not a mark of 1,0
         {60, {{six, " 1  ( 2)"}, {high, " 3  ( 3)"}}},
         {80, {{high, " 3  ( 3)"}}},
         {100, {{high, " 2  ( 3)"}}},
@@ -35,7 +36,6 @@ TEST_F(CutOffMarks, ThresholdsAreInclusiveAndPlacesWithoutMarkCountNowhere)
             rows.emplace_back(row.degree, row.count);
         EXPECT_EQ(rows, c.rows) << c.threshold;
     }
-    EXPECT_NE(none, 0);
 
     const auto rows = cut_off_marks::degreesReaching(store(), 80);
     ASSERT_EQ(rows.size(), 1);

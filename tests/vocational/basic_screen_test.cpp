@@ -7,6 +7,7 @@
 #include "platform/print_service.h"
 #include "support/recording_messages.h"
 #include "support/recording_sounds.h"
+#include "support/screen_grabs.h"
 #include "support/ui_steps.h"
 #include "vocational/fp_titles.h"
 #include "vocational/fp_where_view.h"
@@ -238,18 +239,20 @@ TEST_F(BasicScreen, NearHomeGoesStraightToThePlacesAndPlace35ListsPlace34sCentre
 TEST_F(BasicScreen, ScreensGrabbed)
 {
     const QString folder = grabFolder(config.path());
-    auto grab = [&](const char* name) { EXPECT_TRUE(form->grab().save(folder + QLatin1Char('/') + QLatin1String(name))); };
+    auto grab = [&](const char* name, QWidget* shown) {
+        screen_grabs::expectGrabbed(*form, folder + QLatin1Char('/') + QLatin1String(name), *shown);
+    };
     form->TimerAyuTimer();
-    grab("basic_fields.png");
+    grab("basic_fields.png", form->ListSelFp);
     const auto [field, titleRow] = firstTitle();
     ASSERT_GE(field, 0);
     form->ListTitFPMouseMove(titleRow);
-    grab("basic_titles.png");
+    grab("basic_titles.png", form->ListTitFP);
     form->ListTitFPMouseUp(titleRow);
     clickCommunity(*form->where, *store, teachingCommunity(*store, basicGrade(), form->currentTitle()));
-    grab("basic_title_centres.png");
+    grab("basic_title_centres.png", form->where->reja);
     form->BotTraClick();
-    grab("basic_title_after.png");
+    grab("basic_title_after.png", form->Listsel);
     form->open();
     form->BotLugClick();
     clickCommunity(*form->where, *store, 1);
@@ -257,5 +260,5 @@ TEST_F(BasicScreen, ScreensGrabbed)
                       form->where->ListSelLugFP->visualItemRect(form->where->ListSelLugFP->item(0)).center());
     QTest::mouseClick(form->where->ListSelLugFP->viewport(), Qt::LeftButton, {},
                       form->where->ListSelLugFP->visualItemRect(form->where->ListSelLugFP->item(0)).center());
-    grab("basic_place_centres.png");
+    grab("basic_place_centres.png", form->where->reja);
 }

@@ -2,11 +2,13 @@
 
 #include "fp_screen_support.h"
 #include "data/data_store.h"
+#include "kit/screen_kit.h"
 #include "platform/owner_drawn.h"
 #include "platform/print_service.h"
 #include "support/fixture_folder.h"
 #include "support/recording_messages.h"
 #include "support/recording_open.h"
+#include "support/screen_grabs.h"
 #include "support/ui_steps.h"
 
 #include <QDir>
@@ -217,28 +219,37 @@ TEST_F(CertificatesScreen, BackAtTheFieldsEveryFieldTakesAClick)
 TEST_F(CertificatesScreen, ScreensGrabbedAndFamilyPrintedToPdf)
 {
     const QString folder = grabFolder(config.path());
-    auto grab = [&](const char* name) { EXPECT_TRUE(form->grab().save(folder + QLatin1Char('/') + QLatin1String(name))); };
+    auto grab = [&](const char* name, QWidget* shown) {
+        screen_grabs::expectGrabbed(*form, folder + QLatin1Char('/') + QLatin1String(name), *shown);
+    };
     for (int tick = 0; tick < 15; ++tick)
         form->TimerAyudaTimer();
     for (int tick = 0; tick < 150; ++tick)
         form->TimerAyuTimer();
-    grab("certificates_fields.png");
+    grab("certificates_fields.png", form->ListSelFp);
     form->ListSelFpMouseUp(fieldWithFamilies());
     form->ListTitFPMouseUp(0);
     for (int tick = 0; tick < 150; ++tick)
         form->TimerAyuTimer();
     form->ListFPExpliMouseUp(0);
-    grab("certificates_occupation.png");
+    grab("certificates_occupation.png", form->PanelResul);
     const MixedFamily mixed = mixedFamily();
     form->BotRetrocederFPClick();
     form->ListSelFpMouseUp(mixed.field);
     form->ListTitFPMouseUp(mixed.family);
     form->ListFPExpliMouseUp(mixed.confirmed);
-    grab("certificates_confirmed_hours.png");
+    grab("certificates_confirmed_hours.png", form->LabelHoras);
     const QString pdf = folder + QStringLiteral("/certificates_family.pdf");
     std::unique_ptr<PrintService> printer = pdfPrintService(pdf);
     setPrintService(printer.get());
     form->BotImprimirClick();
     setPrintService(nullptr);
-    EXPECT_TRUE(fileBytes(pdf).startsWith("%PDF"));
+    const QStringList pages = screen_grabs::pdfPages(pdf);
+    ASSERT_FALSE(pages.isEmpty());
+    const QString printed = pages.join(QLatin1Char('\f'));
+    ASSERT_GE(form->occupations().size(), 2u);
+    for (const certificates::Entry& occupation : form->occupations())
+        EXPECT_TRUE(printed.contains(kit::display(occupation.text))) << occupation.text;
+    EXPECT_TRUE(pages.back().trimmed().endsWith(store->figureSources.noteFor(FigureDomain::CertificateHours)))
+        << "the illustrative hours' note ends the printout";
 }

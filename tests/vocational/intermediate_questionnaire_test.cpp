@@ -4,11 +4,13 @@
 #include "data/data_store.h"
 #include "kit/map_picture.h"
 #include "kit/question_dialog.h"
+#include "kit/screen_kit.h"
 #include "platform/owner_drawn.h"
 #include "platform/print_service.h"
 #include "platform/tiled_picture.h"
 #include "support/fixture_folder.h"
 #include "support/recording_messages.h"
+#include "support/screen_grabs.h"
 #include "support/scripted_dialogs.h"
 #include "support/ui_steps.h"
 #include "vocational/fp_questionnaire.h"
@@ -226,27 +228,29 @@ TEST_F(FpQuestionnaireScreen, NearHomeWithOtherFieldsLeavesForThePlacesPath)
 TEST_F(FpQuestionnaireScreen, ScreensGrabbedAndRecordPrintedToPdf)
 {
     const QString folder = grabFolder(config.path());
-    auto grab = [&](const char* name) { EXPECT_TRUE(form->grab().save(folder + QLatin1Char('/') + QLatin1String(name))); };
+    auto grab = [&](const char* name, QWidget* shown) {
+        screen_grabs::expectGrabbed(*form, folder + QLatin1Char('/') + QLatin1String(name), *shown);
+    };
     for (int tick = 0; tick < 20; ++tick)
         form->TimerAyuTimer();
     form->ListGM->item(0)->setSelected(true);
     form->ListGM->item(5)->setSelected(true);
-    grab("fp_questionnaire_fields.png");
+    grab("fp_questionnaire_fields.png", form->ListGM);
     form->BitFleGMdeClick();
     for (int row = 0; row < std::min(3, form->ListGM2->count()); ++row)
         form->ListGM2->item(row)->setSelected(true);
     for (int tick = 0; tick < 20; ++tick)
         form->TimerAyuTimer();
-    grab("fp_questionnaire_activities.png");
+    grab("fp_questionnaire_activities.png", form->ListGM2);
     form->BitFleGMdeClick();
     for (int tick = 0; tick < 20; ++tick)
         form->TimerAyuTimer();
-    grab("fp_questionnaire_proposals.png");
+    grab("fp_questionnaire_proposals.png", form->ListGM);
     ASSERT_FALSE(form->proposals().empty());
     form->ListGMClick(0);
     finishReduction();
     clickCommunity(*form->where, *store, teachingCommunity(*store, intermediateGrade(), form->currentTitle()));
-    grab("fp_questionnaire_title.png");
+    grab("fp_questionnaire_title.png", form->where->reja);
 
     const QString pdf = folder + QStringLiteral("/fp_questionnaire_record.pdf");
     std::unique_ptr<PrintService> printer = pdfPrintService(pdf);
@@ -254,5 +258,9 @@ TEST_F(FpQuestionnaireScreen, ScreensGrabbedAndRecordPrintedToPdf)
     dialogs.steps = {answer(QString::fromUtf8("Lucía Pérez"))};
     form->BotImprimirCuesGMClick();
     setPrintService(nullptr);
-    EXPECT_TRUE(fileBytes(pdf).startsWith("%PDF"));
+    const QStringList pages = screen_grabs::pdfPages(pdf);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages[0].contains(QString::fromUtf8("Lucía Pérez")));
+    EXPECT_TRUE(pages[0].contains(kit::display(text::trimRight(store->fp2[form->currentTitle()]))))
+        << "the recommended title, with its centres";
 }
