@@ -3,7 +3,6 @@
 #include "app/main_menu.h"
 
 #include "app/main_menu_widgets.h"
-#include "app/toolkit_language.h"
 #include "data/data_store.h"
 #include "kit/colors.h"
 #include "kit/screen_kit.h"
@@ -113,10 +112,9 @@ void Tform0::createConfigurationPanel()
 
 void Tform0::LabelConfigClick()
 {
-    // The language the pupil is reading, which the command line may have
-    // chosen for this run instead of the stored one.
     const std::array<QRadioButton*, 4> languageButtons = {cas, cat, gal, eus};
-    languageButtons[toolkit_language::runLanguage(store_.run.languageFolder)]->setChecked(true);
+    if (store_.run.languageCode >= 0 && store_.run.languageCode < 4)
+        languageButtons[store_.run.languageCode]->setChecked(true);
     const LoadContext ctx = store_.context();
     bool archives = true;
     for (const char* archive : StartupPictures::kWorldArchives)

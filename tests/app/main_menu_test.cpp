@@ -61,9 +61,9 @@ protected:
         QDir::setCurrent(QDir::tempPath());
     }
 
-    Tform0& start(const SettingsStore& stored, const QStringList& arguments = {})
+    Tform0& start(const SettingsStore& stored)
     {
-        store.initialise({arguments, root.path(), root.path(), &stored});
+        store.initialise({{}, root.path(), root.path(), &stored});
         EXPECT_FALSE(store.run.startupAborted) << messages.shown.join(QLatin1Char('|')).toStdString();
         menu = std::make_unique<Tform0>(store, stored);
         return *menu;
@@ -381,25 +381,6 @@ TEST_F(MainMenu, SavingShowsTheRestartNoticeOnlyWhenAChoiceChanged)
     }
     EXPECT_EQ(form.LabelIdiomaSel->text(), QString::fromUtf8("Galego"));
     EXPECT_EQ(store.run.languageFolder, "cas/") << "the running program keeps its language";
-}
-
-TEST_F(MainMenu, ConfigurationPanelShowsTheLanguageOfTheRunChosenOnTheCommandLine)
-{
-    const QDir castilian(data + QStringLiteral("/cas"));
-    ASSERT_TRUE(QDir(data).mkdir(QStringLiteral("euskera")));
-    for (const QString& file : castilian.entryList(QDir::Files))
-        ASSERT_TRUE(QFile::copy(castilian.filePath(file), data + QStringLiteral("/euskera/") + file));
-    Tform0& form = start(settings, {QStringLiteral("N"), QStringLiteral("3")});
-    ASSERT_EQ(store.run.languageFolder, "euskera/");
-    form.show();
-    QTest::mouseClick(form.LabelConfig, Qt::LeftButton);
-    EXPECT_TRUE(form.eus->isChecked()) << "the language the pupil is reading, not the stored one";
-    EXPECT_EQ(form.LabelIdiomaSel->text(), "Euskera");
-    EXPECT_TRUE(form.si->isChecked()) << "the stored animation choice, not this run's";
-
-    QTest::mouseClick(form.ButtonGrabar, Qt::LeftButton);
-    EXPECT_EQ(settings.read().languageCode, 3) << "saving keeps it for the next start";
-    EXPECT_EQ(messages.shown, QStringList{"Texto 607"});
 }
 
 TEST_F(MainMenu, SavingThatFailsSaysSoAndGivesNoRestartNotice)
