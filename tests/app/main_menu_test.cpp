@@ -61,9 +61,9 @@ protected:
         QDir::setCurrent(QDir::tempPath());
     }
 
-    Tform0& start(const SettingsStore& stored)
+    Tform0& start(const SettingsStore& stored, const QStringList& arguments = {})
     {
-        store.initialise({{}, root.path(), root.path(), &stored});
+        store.initialise({arguments, root.path(), root.path(), &stored});
         EXPECT_FALSE(store.run.startupAborted) << messages.shown.join(QLatin1Char('|')).toStdString();
         menu = std::make_unique<Tform0>(store, stored);
         return *menu;
@@ -381,6 +381,25 @@ TEST_F(MainMenu, SavingShowsTheRestartNoticeOnlyWhenAChoiceChanged)
     }
     EXPECT_EQ(form.LabelIdiomaSel->text(), QString::fromUtf8("Galego"));
     EXPECT_EQ(store.run.languageFolder, "cas/") << "the running program keeps its language";
+}
+
+// The command line chooses one run's language; the panel edits the stored
+// settings, so it shows the stored language and saving it unchanged keeps it.
+TEST_F(MainMenu, ConfigurationPanelShowsTheStoredLanguageUnderACommandLineLanguage)
+{
+    const QDir castilian(data + QStringLiteral("/cas"));
+    ASSERT_TRUE(QDir(data).mkdir(QStringLiteral("euskera")));
+    for (const QString& file : castilian.entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(castilian.filePath(file), data + QStringLiteral("/euskera/") + file));
+    Tform0& form = start(settings, {QStringLiteral("N"), QStringLiteral("3")});
+    ASSERT_EQ(store.run.languageFolder, "euskera/");
+    form.show();
+    QTest::mouseClick(form.LabelConfig, Qt::LeftButton);
+    EXPECT_TRUE(form.cas->isChecked()) << "the stored language";
+    EXPECT_FALSE(form.eus->isChecked());
+
+    QTest::mouseClick(form.ButtonGrabar, Qt::LeftButton);
+    EXPECT_EQ(settings.read().languageCode, 0) << "saving unchanged keeps the stored language";
 }
 
 TEST_F(MainMenu, SavingThatFailsSaysSoAndGivesNoRestartNotice)
