@@ -254,11 +254,12 @@ size_t leadingBlanks(std::string_view text)
 }
 
 // Appends the rows of one line: as much as fits, broken at a blank where it
-// can be, then the rest, indented as the line is.
+// can be, then the rest, two blanks further in than the line so that it does
+// not read as a line of its own.
 void appendRows(std::vector<ColumnRow>& rows, std::string_view line, bool bold, int width,
                 const std::function<int(std::string_view, bool)>& widthOf)
 {
-    std::string indent(leadingBlanks(line), ' ');
+    std::string indent(leadingBlanks(line) + 2, ' ');
     // An indent that takes half the column leaves too little beside it.
     if (widthOf(indent, bold) * 2 > width)
         indent.clear();

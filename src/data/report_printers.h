@@ -94,8 +94,8 @@ struct ColumnRow {
 // holds `width` as `widthOf(text, bold)` measures. A wider line is broken
 // where it fits: between two fields padded with blanks when the row stays at
 // least half full, else at its last blank, inside a word only when there is
-// none; it goes on in the next rows, indented as the line is. So no text runs
-// into the next column and none is lost.
+// none; it goes on in the next rows, two blanks further in than the line. So
+// no text runs into the next column and none is lost.
 std::vector<ColumnRow> columnRows(const TextTable& buffer, int lineCount, const ReportBoldLines& boldLines,
                                   int width, const std::function<int(std::string_view, bool)>& widthOf);
 

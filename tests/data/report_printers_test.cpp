@@ -158,13 +158,13 @@ TEST(ReportLayout, LinesWiderThanTheirColumnGoOnInItsNextRows)
     for (const Case& c : {
              Case{"Cabe en la columna", false, {"Cabe en la columna"}},
              Case{"", false, {""}},
-             Case{"Prueba de Acceso a ciclos formativos", false, {"Prueba de Acceso a", "ciclos formativos"}},
-             Case{"   sangrado que sigue sangrado   ", false, {"   sangrado que", "   sigue sangrado"}},
-             Case{"Palabraslarguisimasinblancos", false, {"Palabraslarguisimasi", "nblancos"}},
-             Case{"  1 Centro        93 123 45 67", false, {"  1 Centro", "  93 123 45 67"}},
-             Case{"Negrita de doble ancho", true, {"Negrita de", "doble", "ancho"}},
-             Case{"Un campo    y otro campo largo", false, {"Un campo", "y otro campo largo"}},
-             Case{"-  Campo de texto largo", false, {"-  Campo de texto", "largo"}},
+             Case{"Prueba de Acceso a ciclos formativos", false, {"Prueba de Acceso a", "  ciclos formativos"}},
+             Case{" sangrado que sigue sangrado   ", false, {" sangrado que sigue", "   sangrado"}},
+             Case{"Palabraslarguisimasinblancos", false, {"Palabraslarguisimasi", "  nblancos"}},
+             Case{"  1 Centro        93 123 45 67", false, {"  1 Centro", "    93 123 45 67"}},
+             Case{"Un campo    y otro campo largo", false, {"Un campo", "  y otro campo largo"}},
+             Case{"-  Campo de texto largo", false, {"-  Campo de texto", "  largo"}},
+             Case{"Negrita de doble ancho", true, {"Negrita de", "  doble", "  ancho"}},
              Case{std::string(15, ' ') + "muy sangrado y largo", false, {std::string(15, ' ') + "muy", "sangrado y largo"}},
          }) {
         TextTable buffer = reportTable();
