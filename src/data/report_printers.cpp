@@ -4,8 +4,11 @@
 #include "platform/hard_copy.h"
 #include "platform/print_service.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 namespace {
 
@@ -75,6 +78,14 @@ void drawLandscapeHeader(HardCopy& canvas, const ReportHeader& header, ReportFon
     canvas.text(cp1252::decode(title));
 }
 
+QFont columnFont(ReportFont font, bool bold)
+{
+    QFont columnFont(reportFontFamily(font));
+    columnFont.setPointSize(kColumnPointSize);
+    columnFont.setBold(bold);
+    return columnFont;
+}
+
 void writeLine(HardCopy& canvas, std::string_view line)
 {
     if (!line.empty())
@@ -109,9 +120,26 @@ bool printPortraitPages(PrintJob& job, const TextTable& buffer, int lineCount, R
     return true;
 }
 
-bool printColumnPages(PrintJob& job, const TextTable& buffer, const ColumnLayout& layout,
+// The report's lines as rows of its columns, measured in the column font on
+// the job's page: a column's text keeps one blank's width clear of the next.
+std::vector<ColumnRow> measuredColumnRows(QPainter& painter, const TextTable& buffer, int lineCount, ReportFont font,
+                                          const ReportBoldLines& boldLines)
+{
+    const ColumnLayout grid = threeColumnLayout(lineCount, font);
+    std::array<QFontMetricsF, 2> metrics{QFontMetricsF(columnFont(font, false), painter.device()),
+                                         QFontMetricsF(columnFont(font, true), painter.device())};
+    const double columnWidth = double(grid.narrowestColumn()) * painter.device()->width() / grid.gridColumns;
+    const int width = static_cast<int>(columnWidth - metrics[0].horizontalAdvance(QLatin1Char(' ')));
+    return columnRows(buffer, lineCount, boldLines, width, [&](std::string_view text, bool bold) {
+        return static_cast<int>(std::ceil(metrics[bold ? 1 : 0].horizontalAdvance(cp1252::decode(text))));
+    });
+}
+
+bool printColumnPages(PrintJob& job, const TextTable& buffer, int lineCount, ReportFont font,
                       const ReportBoldLines& boldLines, const ReportHeader& header)
 {
+    const std::vector<ColumnRow> rows = measuredColumnRows(job.painter(), buffer, lineCount, font, boldLines);
+    const ColumnLayout layout = threeColumnLayout(static_cast<int>(rows.size()), font);
     HardCopy canvas(job.painter());
     canvas.setup(layout.gridColumns, layout.gridRows(), 1.0);
     for (int page = 1; page <= layout.pages; ++page) {
@@ -120,10 +148,12 @@ bool printColumnPages(PrintJob& job, const TextTable& buffer, const ColumnLayout
         drawLandscapeHeader(canvas, header, layout.font, buffer[0], layout.pageNumber(page));
         for (int row = 1; row <= layout.rows; ++row) {
             for (int column = 0; column < 3; ++column) {
-                const int line = layout.line(page, column, row);
-                useFont(canvas, reportFontFamily(layout.font), kColumnPointSize, boldLines.contains(line));
+                const auto index = static_cast<size_t>(layout.line(page, column, row) - 1);
+                if (index >= rows.size())
+                    continue;
+                canvas.painter().setFont(columnFont(font, rows[index].bold));
                 canvas.gridMove(layout.gridColumn(column), row + kFirstRow);
-                writeLine(canvas, text::trimRight(buffer[line]));
+                writeLine(canvas, rows[index].text);
             }
         }
     }
@@ -185,6 +215,11 @@ int ColumnLayout::gridColumn(int column) const
     }
 }
 
+int ColumnLayout::narrowestColumn() const
+{
+    return std::min({gridColumn(1) - gridColumn(0), gridColumn(2) - gridColumn(1), gridColumns - gridColumn(2)});
+}
+
 ColumnLayout threeColumnLayout(int lineCount, ReportFont font)
 {
     ColumnLayout layout;
@@ -210,6 +245,59 @@ ColumnLayout threeColumnLayout(int lineCount, ReportFont font)
     return layout;
 }
 
+namespace {
+
+size_t leadingBlanks(std::string_view text)
+{
+    const size_t first = text.find_first_not_of(' ');
+    return first == std::string_view::npos ? text.size() : first;
+}
+
+// Appends the rows of one line: as much as fits, broken at a blank where it
+// can be, then the rest, two blanks further in than the line so that it does
+// not read as a line of its own.
+void appendRows(std::vector<ColumnRow>& rows, std::string_view line, bool bold, int width,
+                const std::function<int(std::string_view, bool)>& widthOf)
+{
+    std::string indent(leadingBlanks(line) + 2, ' ');
+    // An indent that takes half the column leaves too little beside it.
+    if (widthOf(indent, bold) * 2 > width)
+        indent.clear();
+    std::string rest(line);
+    while (widthOf(rest, bold) > width) {
+        const size_t text = leadingBlanks(rest);
+        size_t fits = rest.size();
+        while (fits > text + 1 && widthOf(std::string_view(rest).substr(0, fits), bold) > width)
+            --fits;
+        // Between fields padded with blanks rather than inside the last one,
+        // unless that leaves the row less than half full; else at a blank.
+        size_t end = fits;
+        const size_t gap = rest.rfind("  ", fits);
+        const size_t blank = rest.rfind(' ', fits);
+        if (gap != std::string::npos && gap > text && gap >= fits / 2)
+            end = gap;
+        else if (blank != std::string::npos && blank > text)
+            end = blank;
+        rows.push_back({std::string(text::trimRight(std::string_view(rest).substr(0, end))), bold});
+        const size_t next = rest.find_first_not_of(' ', end);
+        if (next == std::string::npos)
+            return;
+        rest = indent + rest.substr(next);
+    }
+    rows.push_back({std::move(rest), bold});
+}
+
+} // namespace
+
+std::vector<ColumnRow> columnRows(const TextTable& buffer, int lineCount, const ReportBoldLines& boldLines,
+                                  int width, const std::function<int(std::string_view, bool)>& widthOf)
+{
+    std::vector<ColumnRow> rows;
+    for (int line = 1; line <= lineCount; ++line)
+        appendRows(rows, text::trimRight(buffer[line]), boldLines.contains(line), width, widthOf);
+    return rows;
+}
+
 int fillReport(const Report& report, const std::string& heading, const std::vector<std::string>& lines,
                const std::vector<int>& boldLines)
 {
@@ -221,6 +309,11 @@ int fillReport(const Report& report, const std::string& heading, const std::vect
     for (int line : boldLines)
         report.boldLines.add(line);
     return count;
+}
+
+QString reportTitle(const Report& report)
+{
+    return cp1252::decode(text::trim(report.buffer[0]));
 }
 
 bool printPortraitReport(const Report& report, int lineCount, ReportFont font, int pointSize)
@@ -240,9 +333,8 @@ bool printThreeColumnReport(const Report& report, int lineCount, ReportFont font
     if (threeColumnPrintsPortrait(count))
         return printPortraitReport(report, count, ReportFont::Fixed, kPortraitFallbackSize);
     clearAfter(report.buffer, count);
-    const ColumnLayout layout = threeColumnLayout(count, font);
     const bool printed = printJob(QPageLayout::Landscape, [&](PrintJob& job) {
-        return printColumnPages(job, report.buffer, layout, report.boldLines, report.header);
+        return printColumnPages(job, report.buffer, count, font, report.boldLines, report.header);
     });
     report.boldLines.clear();
     return printed;

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QString>
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -59,7 +60,7 @@ ReportPlace portraitPlace(int line, int linesPerPage);
 // by the three-column printer.
 bool threeColumnPrintsPortrait(int lineCount);
 
-// The landscape three-column layout of a report.
+// The landscape three-column layout of a report of `lineCount` rows.
 struct ColumnLayout {
     ReportFont font = ReportFont::Fixed;
     int gridColumns = 150;
@@ -72,12 +73,31 @@ struct ColumnLayout {
     int gridRows() const { return rows + 8; }
     // The grid column where column 0..2 starts.
     int gridColumn(int column) const;
+    // The grid columns of the narrowest column, up to where the next begins
+    // (the last ends at the right edge of the printable area).
+    int narrowestColumn() const;
     // The number shown in the header circle of a page (0 shows none).
     int pageNumber(int page) const { return numbered ? page : 0; }
     // The report line at a row (1-based) of a column (0..2) of a page (1-based).
     int line(int page, int column, int row) const { return (page - 1) * 3 * rows + column * rows + row; }
 };
 ColumnLayout threeColumnLayout(int lineCount, ReportFont font);
+
+// A row of the three-column report: a report line, or the part of one that
+// goes on in the next row because the line is wider than its column.
+struct ColumnRow {
+    std::string text;
+    bool bold = false;
+};
+
+// The rows of lines 1..lineCount (trailing blanks removed) in a column that
+// holds `width` as `widthOf(text, bold)` measures. A wider line is broken
+// where it fits: between two fields padded with blanks when the row stays at
+// least half full, else at its last blank, inside a word only when there is
+// none; it goes on in the next rows, two blanks further in than the line. So
+// no text runs into the next column and none is lost.
+std::vector<ColumnRow> columnRows(const TextTable& buffer, int lineCount, const ReportBoldLines& boldLines,
+                                  int width, const std::function<int(std::string_view, bool)>& widthOf);
 
 // What every report's header shows beside the report's title.
 struct ReportHeader {
@@ -97,6 +117,10 @@ struct Report {
 // buffer holds) and the bold lines. The number of lines filled.
 int fillReport(const Report& report, const std::string& heading, const std::vector<std::string>& lines,
                const std::vector<int>& boldLines);
+
+// The report's title (line 0) as the pupil reads it: the name of the file a
+// printout to a file is proposed to go to.
+QString reportTitle(const Report& report);
 
 // The report printers: lines 1..lineCount of the buffer under the header and
 // the title, with the print service in use. Lines after lineCount are cleared;

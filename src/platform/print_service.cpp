@@ -1,87 +1,169 @@
 #include "platform/print_service.h"
 
 #include "platform/modal_service.h"
+#include "platform/print_file_name.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPrintDialog>
 #include <QPixmap>
 #include <QPrinter>
+#include <QStandardPaths>
 #include <QTextItem>
 #include <cmath>
 
 namespace {
 
+// A job painting with the painter of a QPrinter's open document. The painter's
+// state is the job's own: saved when the job starts, restored when it ends.
 class PrinterJob final : public PrintJob {
 public:
-    explicit PrinterJob(QPrinter& printer)
-        : printer_(printer)
+    PrinterJob(QPainter& painter, QPrinter& printer, std::function<void()> ended)
+        : painter_(painter), printer_(printer), ended_(std::move(ended))
     {
     }
-    ~PrinterJob() override { painter_.end(); }
+    ~PrinterJob() override
+    {
+        painter_.restore();
+        if (ended_)
+            ended_();
+    }
 
-    bool begin() { return painter_.begin(&printer_); }
+    QPainter& painter() override { return painter_; }
     bool newPage() override { return printer_.newPage(); }
 
 private:
+    QPainter& painter_;
     QPrinter& printer_;
+    std::function<void()> ended_;
 };
 
-std::unique_ptr<PrintJob> startPrinterJob(QPrinter& printer, const QString& title,
-                                          QPageLayout::Orientation orientation)
+// The documents of one QPrinter. On a printer every job is a document of its
+// own. A PDF file stays open for the whole printout: each job continues it on
+// a new page in its own orientation, so the file holds every job of the
+// printout in order instead of the last one alone.
+class PrinterDocument {
+public:
+    explicit PrinterDocument(QPrinter& printer)
+        : printer_(printer)
+    {
+    }
+    ~PrinterDocument() { end(); }
+    PrinterDocument(const PrinterDocument&) = delete;
+    PrinterDocument& operator=(const PrinterDocument&) = delete;
+
+    std::unique_ptr<PrintJob> startJob(const QString& title, QPageLayout::Orientation orientation, bool inPrintout)
+    {
+        printer_.setPageOrientation(orientation);
+        if (painter_.isActive()) {
+            if (!printer_.newPage())
+                return nullptr;
+        } else {
+            printer_.setDocName(title);
+            if (!painter_.begin(&printer_))
+                return nullptr;
+        }
+        painter_.save();
+        // The page may have turned since the document began.
+        const QRect page(0, 0, printer_.width(), printer_.height());
+        painter_.setViewport(page);
+        painter_.setWindow(page);
+        const bool continued = inPrintout && printer_.outputFormat() == QPrinter::PdfFormat;
+        return std::make_unique<PrinterJob>(painter_, printer_, continued ? std::function<void()>() : [this] { end(); });
+    }
+
+    // Finishes the open document: the file is complete, the job reaches the
+    // printing system.
+    void end()
+    {
+        if (painter_.isActive())
+            painter_.end();
+    }
+
+private:
+    QPrinter& printer_;
+    QPainter painter_;
+};
+
+// Offers `path` in the print dialog's file field, keeping the destination
+// chosen last: the printer, or a file.
+void proposeFile(QPrinter& printer, const QString& path)
 {
-    printer.setDocName(title);
-    printer.setPageOrientation(orientation);
-    auto job = std::make_unique<PrinterJob>(printer);
-    if (!job->begin())
-        return nullptr;
-    return job;
+    const bool toPrinter = printer.outputFormat() == QPrinter::NativeFormat;
+    const QString printerName = printer.printerName();
+    // A ".pdf" name turns the printer into a PDF writer; naming the printer
+    // turns it back, the name staying in the file field.
+    printer.setOutputFileName(path);
+    if (toPrinter && !printerName.isEmpty())
+        printer.setPrinterName(printerName);
+}
+
+QString firstPrintFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
 // Any installed printer, or a PDF file, chosen in the print dialog. Without an
-// installed printer the dialog still offers the PDF file.
+// installed printer the dialog still offers the PDF file. The file proposed is
+// a new one named after the document, in the folder of the last file printed.
 class QtPrintService final : public PrintService {
 public:
     QtPrintService()
-        : printer_(QPrinter::HighResolution)
+        : printer_(QPrinter::HighResolution), document_(printer_), folder_(firstPrintFolder())
     {
-    }
-
-    bool choosePrinter() override
-    {
-        QPrintDialog dialog(&printer_);
-        dialog.setOption(QAbstractPrintDialog::PrintToFile);
-        return modalService().exec(dialog) == QDialog::Accepted;
     }
 
     std::unique_ptr<PrintJob> startJob(const QString& title, QPageLayout::Orientation orientation) override
     {
-        return startPrinterJob(printer_, title, orientation);
+        return document_.startJob(title, orientation, printing());
     }
+
+protected:
+    bool choosePrinter(const QString& documentName) override
+    {
+        proposeFile(printer_, freshPrintPath(folder_, documentName));
+        QPrintDialog dialog(&printer_);
+        dialog.setOption(QAbstractPrintDialog::PrintToFile);
+        if (modalService().exec(dialog) != QDialog::Accepted)
+            return false;
+        if (printer_.outputFormat() == QPrinter::PdfFormat)
+            folder_ = QFileInfo(printer_.outputFileName()).absolutePath();
+        return true;
+    }
+
+    void endPrintout() override { document_.end(); }
 
 private:
     QPrinter printer_;
+    PrinterDocument document_;
+    QString folder_;
 };
 
 class PdfPrintService final : public PrintService {
 public:
     explicit PdfPrintService(const QString& path)
-        : printer_(QPrinter::HighResolution)
+        : printer_(QPrinter::HighResolution), document_(printer_)
     {
         printer_.setOutputFormat(QPrinter::PdfFormat);
         printer_.setOutputFileName(path);
     }
 
-    bool choosePrinter() override { return true; }
-
     std::unique_ptr<PrintJob> startJob(const QString& title, QPageLayout::Orientation orientation) override
     {
-        return startPrinterJob(printer_, title, orientation);
+        return document_.startJob(title, orientation, printing());
     }
+
+protected:
+    bool choosePrinter(const QString&) override { return true; }
+    void endPrintout() override { document_.end(); }
 
 private:
     QPrinter printer_;
+    PrinterDocument document_;
 };
 
 PrintService* installed = nullptr;
@@ -186,6 +268,7 @@ public:
         finished_.push_back(std::move(job_));
     }
 
+    QPainter& painter() override { return painter_; }
     bool newPage() override
     {
         job_.pages.emplace_back();
@@ -195,10 +278,22 @@ public:
 private:
     RecordedJob job_;
     RecordingDevice device_;
+    QPainter painter_;
     std::vector<RecordedJob>& finished_;
 };
 
 } // namespace
+
+bool PrintService::print(const QString& documentName, const std::function<void()>& documents)
+{
+    if (!choosePrinter(documentName))
+        return false;
+    printing_ = true;
+    documents();
+    printing_ = false;
+    endPrintout();
+    return true;
+}
 
 PrintService& printService()
 {
@@ -226,9 +321,10 @@ RecordingPrintService::~RecordingPrintService()
     setPrintService(nullptr);
 }
 
-bool RecordingPrintService::choosePrinter()
+bool RecordingPrintService::choosePrinter(const QString& documentName)
 {
     ++dialogsShown;
+    proposedNames << documentName;
     return acceptDialog;
 }
 

@@ -62,13 +62,16 @@ void TFormCon::ImpResulClick()
     if (!askName())
         return;
     const int lines = advice::fillResultsPrintout(store_, lastName_, advice::resultsDocument(store_, tables_));
-    if (!printService().choosePrinter())
-        return;
-    printPortraitReport(store_.report(store_.reportBuffer), lines, ReportFont::Fixed, kPrintSize);
-    const int careerLines = advice::fillCareersPrintout(store_, careersOfLeadingGroups());
-    if (messageService().ask(store_.uiText[kPrintTitlesLine] + QStringLiteral(" ??")))
-        printThreeColumnReport(store_.report(store_.reportBuffer), careerLines, ReportFont::Fixed);
-    guide(kPrintedGuide);
+    const Report report = store_.report(store_.reportBuffer);
+    // Both documents are one printout: on a file the careers follow the results.
+    const bool printed = printService().print(reportTitle(report), [&] {
+        printPortraitReport(report, lines, ReportFont::Fixed, kPrintSize);
+        const int careerLines = advice::fillCareersPrintout(store_, careersOfLeadingGroups());
+        if (messageService().ask(store_.uiText[kPrintTitlesLine] + QStringLiteral(" ??")))
+            printThreeColumnReport(report, careerLines, ReportFont::Fixed);
+    });
+    if (printed)
+        guide(kPrintedGuide);
 }
 
 void TFormCon::grabarClick()

@@ -37,6 +37,6 @@ void TForm2::BotImpTitClick()
     if (careers_.empty())
         return;
     const int lines = eso::fillCareersPrintout(store_, careers_);
-    if (printService().choosePrinter())
-        printPortraitReport(store_.report(store_.reportBuffer), lines, ReportFont::Fixed, 10);
+    const Report report = store_.report(store_.reportBuffer);
+    printService().print(reportTitle(report), [&] { printPortraitReport(report, lines, ReportFont::Fixed, 10); });
 }

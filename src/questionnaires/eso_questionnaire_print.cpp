@@ -31,8 +31,8 @@ void TForm2::ImpResulClick()
     if (report_.lines.empty() || !askPupilName())
         return;
     const int lines = eso::fillPrintedReport(store_, pupilName_, report_.lines);
-    if (printService().choosePrinter())
-        printPortraitReport(store_.report(store_.reportBuffer), lines, ReportFont::Fixed, 12);
+    const Report report = store_.report(store_.reportBuffer);
+    printService().print(reportTitle(report), [&] { printPortraitReport(report, lines, ReportFont::Fixed, 12); });
 }
 
 void TForm2::grabarClick()

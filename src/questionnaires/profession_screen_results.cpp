@@ -187,7 +187,8 @@ void Tprofe::BotImpClick()
         results.bestActivityProfessions = professions::professionsOfActivity(
             store_, professions::activityAt(store_, activities_.front().activity).code);
     const professions::Printout printout = professions::resultsPrintout(store_, links_, results);
-    const int lines = fillReport(store_.report(store_.reportBuffer), pupilName_, printout.lines, printout.boldLines);
-    if (printService().choosePrinter())
-        printPortraitReport(store_.report(store_.reportBuffer), lines, ReportFont::Proportional, kPrintSize);
+    const Report report = store_.report(store_.reportBuffer);
+    const int lines = fillReport(report, pupilName_, printout.lines, printout.boldLines);
+    printService().print(reportTitle(report),
+                         [&] { printPortraitReport(report, lines, ReportFont::Proportional, kPrintSize); });
 }

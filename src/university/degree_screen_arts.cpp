@@ -245,12 +245,11 @@ void TForm1::printArtSection()
     PrintCollect = false;
     fillListSel(lines);
     ListSel->show();
-    if (!printService().choosePrinter())
-        return;
     const Report report = store_.report(store_.reportBuffer);
     const QList<QByteArray> body = lines.mid(1);
     const int count = fillReport(report, lines.value(0).toStdString(), stdLines(body), dashLines(body));
-    printPortraitReport(report, count, ReportFont::Proportional, 12);
+    printService().print(reportTitle(report),
+                         [&] { printPortraitReport(report, count, ReportFont::Proportional, 12); });
 }
 
 void TForm1::printOtherStudiesItem()
@@ -260,9 +259,7 @@ void TForm1::printOtherStudiesItem()
     const std::string title =
         std::string(store_.uiText.bytes(290)) + ": " + std::string(store_.otros[otherStudiesItem_]);
     const QList<QByteArray> lines = arts_sections::otherStudiesText(store_, otherStudiesItem_);
-    if (!printService().choosePrinter())
-        return;
     const Report report = store_.report(store_.reportBuffer);
     const int count = fillReport(report, title, stdLines(lines), dashLines(lines));
-    printPortraitReport(report, count, ReportFont::Fixed, 10);
+    printService().print(reportTitle(report), [&] { printPortraitReport(report, count, ReportFont::Fixed, 10); });
 }

@@ -151,39 +151,39 @@ void TForm1::BotImprimirNClick()
         shown.append(degree_lines::toBytes(cp1252::encode(block.text())));
     printout_.lines.append(degree_printout::profileLines(store_, shown));
 
-    if (!printService().choosePrinter())
-        return;
     std::vector<std::string> lines;
     for (qsizetype i = 1; i < printout_.lines.size(); ++i)
         lines.push_back(printout_.lines[i].toStdString());
     const std::vector<int> bold(printout_.boldLines.begin(), printout_.boldLines.end());
     const Report report = store_.report(store_.reportBuffer);
     const int count = fillReport(report, printout_.lines.value(0).toStdString(), lines, bold);
-    printThreeColumnReport(report, count, ReportFont::Proportional);
+    printService().print(reportTitle(report),
+                         [&] { printThreeColumnReport(report, count, ReportFont::Proportional); });
 }
 
 void TForm1::printMasterPage()
 {
-    if (!printService().choosePrinter())
-        return;
-    std::unique_ptr<PrintJob> job = printService().startJob(QStringLiteral("Master"), QPageLayout::Portrait);
-    if (!job)
-        return;
-    QPainter& painter = job->painter();
-    const QRect page = painter.viewport();
-    std::unique_ptr<QTextDocument> document(RichSalidas->document()->clone());
-    // The page is laid out at the printer's resolution: the text keeps its
-    // size in points.
-    document->documentLayout()->setPaintDevice(painter.device());
-    document->setPageSize(QSizeF(page.size()));
-    const int pages = document->pageCount();
-    for (int n = 0; n < pages; ++n) {
-        if (n > 0 && !job->newPage())
+    const QString title = QStringLiteral("Master");
+    printService().print(title, [&] {
+        std::unique_ptr<PrintJob> job = printService().startJob(title, QPageLayout::Portrait);
+        if (!job)
             return;
-        painter.save();
-        const QRectF shown(0, n * page.height(), page.width(), page.height());
-        painter.translate(0, -shown.top());
-        document->drawContents(&painter, shown);
-        painter.restore();
-    }
+        QPainter& painter = job->painter();
+        const QRect page = painter.viewport();
+        std::unique_ptr<QTextDocument> document(RichSalidas->document()->clone());
+        // The page is laid out at the printer's resolution: the text keeps its
+        // size in points.
+        document->documentLayout()->setPaintDevice(painter.device());
+        document->setPageSize(QSizeF(page.size()));
+        const int pages = document->pageCount();
+        for (int n = 0; n < pages; ++n) {
+            if (n > 0 && !job->newPage())
+                return;
+            painter.save();
+            const QRectF shown(0, n * page.height(), page.width(), page.height());
+            painter.translate(0, -shown.top());
+            document->drawContents(&painter, shown);
+            painter.restore();
+        }
+    });
 }

@@ -48,7 +48,7 @@ void TForm1::listDoublesOfDegree(int row)
     const QList<double_degrees::ListingLine> listing = double_degrees::doublesOfDegree(store_, degree);
     if (PrintDoubles) {
         PrintDoubles = false;
-        if (degree == 0 || !printService().choosePrinter())
+        if (degree == 0)
             return;
         const double_degrees::Printout printout = double_degrees::doublesPrintout(store_, degree, listing);
         std::vector<std::string> lines;
@@ -57,8 +57,9 @@ void TForm1::listDoublesOfDegree(int row)
         const Report report = store_.report(store_.reportBuffer);
         const int count = fillReport(report, printout.title.toStdString(), lines,
                                      std::vector<int>(printout.boldLines.begin(), printout.boldLines.end()));
-        printPortraitReport(report, count, ReportFont::Proportional, 10);
-        PrintCollect = false;
+        if (printService().print(reportTitle(report),
+                                 [&] { printPortraitReport(report, count, ReportFont::Proportional, 10); }))
+            PrintCollect = false;
         return;
     }
     ShowWithRoll(PanelSel, 0);

@@ -312,10 +312,8 @@ void TForm1::BotImprimirClick()
     if (!placeListed)
         return;
     const PlacePrintout printout = composePlacePrintout(store_, listedPlace_, placeLines_);
-    if (!printService().choosePrinter())
-        return;
     const Report report = store_.report(store_.reportBuffer);
     const int count = fillReport(report, printout.title, printout.lines, printout.boldLines);
-    printPortraitReport(report, count, ReportFont::Fixed, 10);
-    PrintCollect = false;
+    if (printService().print(reportTitle(report), [&] { printPortraitReport(report, count, ReportFont::Fixed, 10); }))
+        PrintCollect = false;
 }

@@ -382,10 +382,9 @@ void TFIniPro::BotLugClick()
 void TFIniPro::printLines(const std::string& heading, const std::vector<std::string>& lines,
                           const std::vector<int>& boldLines)
 {
-    if (!printService().choosePrinter())
-        return;
     const Report report = store_.report(store_.reportBuffer);
-    printPortraitReport(report, fillReport(report, heading, lines, boldLines), ReportFont::Fixed, 10);
+    const int count = fillReport(report, heading, lines, boldLines);
+    printService().print(reportTitle(report), [&] { printPortraitReport(report, count, ReportFont::Fixed, 10); });
 }
 
 void TFIniPro::BotImprimirClick()

@@ -351,11 +351,10 @@ void TCertifica::BotImprimirClick()
         return;
     const certificates::FamilyPrint print = certificates::familyPrint(
         store_, occupations_, cp1252::encode(store_.figureSources.noteFor(FigureDomain::CertificateHours)));
-    if (!printService().choosePrinter())
-        return;
     const Report report = store_.report(store_.reportBuffer);
-    printPortraitReport(report, fillReport(report, print.heading, print.lines, print.boldLines),
-                        ReportFont::Proportional, 12);
+    const int count = fillReport(report, print.heading, print.lines, print.boldLines);
+    printService().print(reportTitle(report),
+                         [&] { printPortraitReport(report, count, ReportFont::Proportional, 12); });
 }
 
 void TCertifica::BotInternetMouseUp()

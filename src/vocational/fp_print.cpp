@@ -9,10 +9,9 @@
 void printFpReport(DataStore& store, const std::string& heading, const std::vector<std::string>& lines,
                    const std::vector<int>& boldLines)
 {
-    if (!printService().choosePrinter())
-        return;
     const Report report = store.report(store.reportBuffer);
-    printThreeColumnReport(report, fillReport(report, heading, lines, boldLines), ReportFont::Fixed);
+    const int count = fillReport(report, heading, lines, boldLines);
+    printService().print(reportTitle(report), [&] { printThreeColumnReport(report, count, ReportFont::Fixed); });
 }
 
 void previewAndPrint(DataStore& store, OwnerDrawnList* list, const QFont& font, const fp_catalogue::TitlePrint& print)

@@ -385,8 +385,7 @@ void TForm3::BotImprimirCuesGMClick()
     }
     const Report report = store_.report(store_.fpQuestionnaireReport);
     const int lines = fillReport(report, cp1252::encode(name), record_.lines, record_.boldLines());
-    if (printService().choosePrinter())
-        printPortraitReport(report, lines, ReportFont::Fixed, 10);
+    printService().print(reportTitle(report), [&] { printPortraitReport(report, lines, ReportFont::Fixed, 10); });
 }
 
 void TForm3::BotSalirCuesClick()

@@ -4,6 +4,7 @@
 #include "platform/print_service.h"
 #include "support/fixture_folder.h"
 #include "support/recording_messages.h"
+#include "support/report_columns.h"
 
 #include <QDir>
 #include <QImage>
@@ -143,6 +144,42 @@ TEST(ReportLayout, ColumnsStartAtTheirGridColumns)
     EXPECT_EQ(proportional.gridColumn(2), 86);
     EXPECT_EQ(proportional.line(2, 0, 1), 151);
     EXPECT_EQ(proportional.line(1, 1, 1), 51);
+}
+
+TEST(ReportLayout, LinesWiderThanTheirColumnGoOnInItsNextRows)
+{
+    // Twenty characters a row; every character one unit wide, bold ones two.
+    const auto widthOf = [](std::string_view text, bool bold) { return int(text.size()) * (bold ? 2 : 1); };
+    struct Case {
+        std::string line;
+        bool bold;
+        std::vector<std::string> rows;
+    };
+    for (const Case& c : {
+             Case{"Cabe en la columna", false, {"Cabe en la columna"}},
+             Case{"", false, {""}},
+             Case{"Prueba de Acceso a ciclos formativos", false, {"Prueba de Acceso a", "  ciclos formativos"}},
+             Case{" sangrado que sigue sangrado   ", false, {" sangrado que sigue", "   sangrado"}},
+             Case{"Palabraslarguisimasinblancos", false, {"Palabraslarguisimasi", "  nblancos"}},
+             Case{"  1 Centro        93 123 45 67", false, {"  1 Centro", "    93 123 45 67"}},
+             Case{"Un campo    y otro campo largo", false, {"Un campo", "  y otro campo largo"}},
+             Case{"-  Campo de texto largo", false, {"-  Campo de texto", "  largo"}},
+             Case{"Negrita de doble ancho", true, {"Negrita de", "  doble", "  ancho"}},
+             Case{std::string(15, ' ') + "muy sangrado y largo", false, {std::string(15, ' ') + "muy", "sangrado y largo"}},
+         }) {
+        TextTable buffer = reportTable();
+        buffer.set(1, c.line);
+        ReportBoldLines bold;
+        if (c.bold)
+            bold.add(1);
+        const std::vector<ColumnRow> rows = columnRows(buffer, 1, bold, 20, widthOf);
+        std::vector<std::string> texts;
+        for (const ColumnRow& row : rows) {
+            texts.push_back(row.text);
+            EXPECT_EQ(row.bold, c.bold) << c.line;
+        }
+        EXPECT_EQ(texts, c.rows) << c.line;
+    }
 }
 
 TEST(ReportLayout, PortraitPagesHoldOneLineMoreThanTheirCount)
@@ -312,6 +349,35 @@ TEST_F(ReportPrinting, LongProportionalReportRunsOnNumberedPages)
         EXPECT_EQ(item.font.family(), "Arial");
     }
     expectAt(&second.back(), cell(job.area, 130, 58, 4, 55));
+}
+
+// The title printout of an FP title: requirement lines as long as a report
+// line, and centres with their town, in the three columns.
+TEST_F(ReportPrinting, ColumnTextNeverRunsIntoTheNextColumn)
+{
+    const std::vector<std::string> longLines = {
+        "Bachillerato o titulo de Tecnico Superior (Prueba de Acceso).",
+        " Se necesita superar una prueba que se convoca con informacion",
+        "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW",
+    };
+    for (const ReportFont font : {ReportFont::Fixed, ReportFont::Proportional}) {
+        printer.jobs.clear();
+        TextTable& buffer = store().reportBuffer;
+        buffer.set(0, "Desarrollo de Aplicaciones Web (Grado Superior)");
+        constexpr int kLines = 120;
+        for (int line = 1; line <= kLines; ++line)
+            buffer.set(line, line % 8 == 1 ? longLines[size_t(line / 8) % longLines.size()]
+                                            : "   Institut Prat de la Riba   " + std::to_string(line));
+        store().reportBoldLines.add(9);
+        ASSERT_TRUE(printThreeColumnReport(store().report(buffer), kLines, font));
+        const PrintedColumns printed = printedColumns(onlyJob(), font);
+        EXPECT_TRUE(printed.pastTheirColumn.isEmpty())
+            << "run into the next column: " << printed.pastTheirColumn.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_GT(printed.rows, kLines) << "the long lines go on in the next rows";
+        // Nothing is lost: each long line is printed whole, row after row.
+        for (const std::string& line : longLines)
+            EXPECT_TRUE(printed.reading.contains(QString::fromStdString(line).remove(QLatin1Char(' ')))) << line;
+    }
 }
 
 TEST_F(ReportPrinting, BoldLinesStayBoldAloneAndAreForgottenAfterPrinting)

@@ -122,8 +122,9 @@ TEST(RecordingPrintService, RecordsJobsPagesAndTheDialogAnswer)
     RecordingPrintService printer;
     EXPECT_EQ(&printService(), &printer);
     printer.acceptDialog = false;
-    EXPECT_FALSE(printService().choosePrinter());
+    EXPECT_FALSE(printService().print(QStringLiteral("Informe"), [] { FAIL() << "printed after a cancel"; }));
     EXPECT_EQ(printer.dialogsShown, 1);
+    EXPECT_EQ(printer.proposedNames, QStringList{QStringLiteral("Informe")});
 
     {
         auto job = printService().startJob(QStringLiteral("el Trazela"), QPageLayout::Landscape);
@@ -142,21 +143,4 @@ TEST(RecordingPrintService, RecordsJobsPagesAndTheDialogAnswer)
     ASSERT_EQ(job.pages.size(), 2u);
     ASSERT_EQ(job.pages[1].size(), 1u);
     EXPECT_EQ(job.pages[1][0].text, "dos");
-}
-
-TEST(QtPrintService, AsksThePrintDialogAndCancelPrintsNothing)
-{
-    ScriptedDialogs dialogs;
-    QString shownKind;
-    dialogs.steps = {
-        [&](QDialog& dialog) {
-            shownKind = dialog.metaObject()->className();
-            dialog.reject();
-        },
-        [](QDialog& dialog) { dialog.accept(); },
-    };
-    EXPECT_FALSE(printService().choosePrinter());
-    EXPECT_EQ(shownKind, "QPrintDialog");
-    EXPECT_TRUE(printService().choosePrinter());
-    EXPECT_EQ(dialogs.shown, 2);
 }

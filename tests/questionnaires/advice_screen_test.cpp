@@ -10,9 +10,11 @@
 #include "kit/question_dialog.h"
 #include "platform/cp1252.h"
 #include "platform/owner_drawn.h"
+#include "platform/print_file_name.h"
 #include "platform/print_service.h"
 #include "questionnaires/eso_scoring.h"
 #include "support/fixture_folder.h"
+#include "support/printed_pdf.h"
 #include "support/recording_messages.h"
 #include "support/screen_grabs.h"
 #include "support/ui_steps.h"
@@ -236,6 +238,37 @@ TEST_F(AdviceScreen, SavedFileIsTheResultsAndTheCareersOfTheThreeBestGroups)
     });
     form->grabarClick();
     EXPECT_EQ(dialogs.shown, 3);
+}
+
+// Through the print dialog and the printer it sets up: the pupil prints to a
+// file and then says yes to the titles.
+TEST_F(AdviceScreen, ResultsAndCareersPrintedToAFileAreBothInIt)
+{
+    if (!pdfToolsInstalled())
+        GTEST_SKIP() << "pdftotext or pdfinfo is not installed";
+    average({0, 1, 2, 6, 7}, {20, 21, 22});
+    const QString pdf = temp.filePath(QStringLiteral("consejo.pdf"));
+    QString proposed;
+    dialogs.steps = {typeName(QString::fromUtf8("Lucía Pérez")), printToFile(pdf, &proposed)};
+    messages.answers = {true};
+    form->ImpResulClick();
+    ASSERT_FALSE(messages.asked.isEmpty());
+    EXPECT_EQ(messages.asked.back(), ui(274) + QStringLiteral(" ??"));
+    EXPECT_EQ(QFileInfo(proposed).fileName(), printFileName(ui(284) + QString::fromUtf8(" Lucía Pérez")))
+        << "the file proposed is named after the results";
+
+    const std::vector<PdfPage> pages = pdfPages(pdf);
+    ASSERT_GE(pages.size(), 2u);
+    const QString results = pages[0].text.simplified();
+    EXPECT_TRUE(results.contains(QString::fromUtf8("Lucía Pérez"))) << "the results come first";
+    EXPECT_TRUE(results.contains(cp1252::decode(form->resultTables().qualities[0]).simplified()));
+    EXPECT_FALSE(pages[0].landscape());
+    QString careers;
+    for (size_t page = 1; page < pages.size(); ++page)
+        careers += pages[page].text.simplified() + QLatin1Char(' ');
+    EXPECT_TRUE(careers.contains(ui(340))) << "the careers follow them";
+    EXPECT_TRUE(careers.contains(cp1252::decode(store().itinerar[form->groupOrder()[0]]).simplified()));
+    EXPECT_FALSE(careers.contains(QString::fromUtf8("Lucía Pérez")));
 }
 
 TEST_F(AdviceScreen, SavingIntoTheDataFolderIsRefused)

@@ -12,6 +12,7 @@
 #include "support/map_points.h"
 #include "support/recording_messages.h"
 #include "support/recording_open.h"
+#include "support/report_columns.h"
 #include "support/ui_steps.h"
 #include "vocational/fp_catalogue.h"
 #include "vocational/fp_places.h"
@@ -340,4 +341,35 @@ TEST_F(HigherScreen, ALongTitlePrintoutAsksForCommunitiesFirst)
     QTest::mouseClick(form->where->BotAceptar, Qt::LeftButton);
     EXPECT_EQ(printer.jobs.size(), 2u);
     EXPECT_TRUE(shown(form->PanelFpTit)) << "back to the title's menu";
+}
+
+// What a pupil printed: Desarrollo de Aplicaciones Web over Catalonia, whose
+// requirement lines and centres are wider than a column.
+TEST_F(HigherScreen, TheTitlePrintoutKeepsEachColumnsTextInsideIt)
+{
+    int title = 1;
+    while (title <= store->fp.count && store->fp.text(title).trimmed() != QStringLiteral("Desarrollo de Aplicaciones Web"))
+        ++title;
+    ASSERT_LE(title, store->fp.count);
+    RecordingPrintService printer;
+    form->MenuFP1Click();
+    form->showTitle(title);
+    QTest::mouseClick(form->MenuFpTit5, Qt::LeftButton);
+    if (shown(form->where->PanelImp)) {
+        clickCommunity(*form->where, *store, 9);
+        QTest::mouseClick(form->where->BotAceptar, Qt::LeftButton);
+    }
+    ASSERT_EQ(printer.jobs.size(), 1u);
+    ASSERT_EQ(printer.jobs[0].orientation, QPageLayout::Landscape);
+
+    const PrintedColumns printed = printedColumns(printer.jobs[0], ReportFont::Fixed);
+    EXPECT_TRUE(printed.pastTheirColumn.isEmpty())
+        << "run into the next column: " << printed.pastTheirColumn.join(QStringLiteral(" | ")).toStdString();
+    int widest = 0;
+    for (int line = 1; line <= report::kLastLine; ++line) {
+        const QString text = cp1252::decode(store->reportBuffer[line]).trimmed();
+        widest = std::max(widest, int(text.size()));
+        EXPECT_TRUE(printed.reading.contains(QString(text).remove(QLatin1Char(' ')))) << "lost: " << text.toStdString();
+    }
+    EXPECT_GT(widest, 55) << "lines wider than a column";
 }
