@@ -356,7 +356,7 @@ TEST_F(AdviceScreen, ScreensGrabbedAndBothDocumentsPrintedToPdf)
     const QString careers = screen_grabs::flattened(screen_grabs::pdfPages(careersPdf));
     ASSERT_GT(form->ListCarreras->count(), 0);
     for (int row = 0; row < form->ListCarreras->count(); ++row)
-        EXPECT_TRUE(careers.contains(form->ListCarreras->item(row)->text().simplified()))
+        EXPECT_TRUE(screen_grabs::containsWordsInOrder(careers, form->ListCarreras->item(row)->text().simplified()))
             << form->ListCarreras->item(row)->text().toStdString();
     EXPECT_EQ(messages.asked.back(), ui(274) + QStringLiteral(" ??"));
     finishGuide();

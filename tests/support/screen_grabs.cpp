@@ -56,4 +56,17 @@ QString flattened(const QStringList& pages)
     return pages.join(QLatin1Char(' ')).simplified();
 }
 
+bool containsWordsInOrder(const QString& text, const QString& phrase)
+{
+    const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    qsizetype at = 0;
+    for (const QString& word : phrase.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        at = words.indexOf(word, at);
+        if (at < 0)
+            return false;
+        ++at;
+    }
+    return true;
+}
+
 } // namespace screen_grabs

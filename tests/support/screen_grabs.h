@@ -22,4 +22,9 @@ QStringList pdfPages(const QString& file);
 // that a printed line is found whatever its layout.
 QString flattened(const QStringList& pages);
 
+// Whether the words of `phrase` appear in `text` in their order: a line that
+// wraps inside a column of a three-column page is read back interleaved with
+// its neighbours' lines.
+bool containsWordsInOrder(const QString& text, const QString& phrase);
+
 } // namespace screen_grabs
