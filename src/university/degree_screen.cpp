@@ -228,6 +228,9 @@ void TForm1::createContentArea()
     RichSalidas = new QTextEdit(PanelSel);
     RichSalidas->setGeometry(content);
     RichSalidas->setReadOnly(true);
+    // The pages' default colour, for what their paragraphs leave uncoloured
+    // (the list bullets), rather than the panel's maroon.
+    RichSalidas->setPalette(listColours);
     RichSalidas->hide();
     GridNotas = new OwnerDrawnGrid(PanelSel);
     GridNotas->setGeometry(content);

@@ -13,12 +13,11 @@ constexpr int kDegreeNameWidth = 62;
 constexpr int kNameColumnWidth = 47;
 constexpr int kMarkWidth = 4;
 
-// A name within its width, shortened at a word; the whole name, with the
-// same prefix, as the row's hint when it is shortened.
+// A name within its width, shortened at a word; the whole name as the row's
+// hint when it is shortened.
 GridRow nameRow(const QByteArray& prefix, std::string_view name, int width)
 {
-    const QByteArray whole = degree_lines::wholeIfShortened(name, width);
-    return {prefix + degree_lines::shortName(name, width), {}, whole.isEmpty() ? whole : prefix + whole};
+    return {prefix + degree_lines::shortName(name, width), {}, degree_lines::wholeIfShortened(name, width)};
 }
 
 // The partner rows of one university, headed by its name.

@@ -108,7 +108,7 @@ TEST_F(DoubleDegreesList, GridOfTheSelectedDegreeAndItsCommunities)
     const GridRow longPartner = double_degrees::doublesGrid(store(), law).rows.last();
     EXPECT_EQ(longPartner.cell0, "+ " + padded("Grado en Ingenieria de Tecnologias de\x85", 45));
     EXPECT_EQ(longPartner.cell1, "  6,5");
-    EXPECT_EQ(longPartner.hint, "+ Grado en Ingenieria de Tecnologias de Telecomunicacion");
+    EXPECT_EQ(longPartner.hint, "Grado en Ingenieria de Tecnologias de Telecomunicacion");
     EXPECT_TRUE(grid.communities[2]);
     EXPECT_FALSE(grid.communities[1]) << "a pair with an unknown partner counts nowhere";
 

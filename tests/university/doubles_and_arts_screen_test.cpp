@@ -156,7 +156,7 @@ TEST_F(DoublesAndArts, APartnersNameCutInTheGridEndsAtAWordAndShowsWholeOnHover)
             EXPECT_FALSE(cell.trimmed().endsWith(QChar(0x2026))) << cell.toStdString();
             continue;
         }
-        EXPECT_TRUE(cutAtAWord(cell.mid(2), whole.mid(2))) << r;
+        EXPECT_TRUE(cutAtAWord(cell.mid(2), whole)) << r;
         cut = r;
     }
     ASSERT_GE(cut, 0);
