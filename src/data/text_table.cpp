@@ -89,6 +89,28 @@ std::string_view cut(std::string_view text, int length)
     return text.substr(0, static_cast<size_t>(std::max(length, 0)));
 }
 
+std::string shortened(std::string_view text, int width)
+{
+    if (width <= 0)
+        return {};
+    // Only blanks are left out: the plain cut.
+    if (trimRight(text).size() <= static_cast<size_t>(width))
+        return std::string(cut(text, width));
+    text = trimRight(text);
+    const size_t room = static_cast<size_t>(width) - 1;
+    // Back from the first character left out to a word's end: a blank, or
+    // just after the hyphen or slash of a compound.
+    size_t end = room;
+    while (end > 0 && text[end] != ' ' && text[end - 1] != '-' && text[end - 1] != '/')
+        --end;
+    std::string_view kept = text.substr(0, end);
+    while (!kept.empty() && std::string_view(" ,;:-/(").find(kept.back()) != std::string_view::npos)
+        kept.remove_suffix(1);
+    if (kept.empty())
+        kept = text.substr(0, room);
+    return std::string(kept) + kEllipsis;
+}
+
 std::string_view trimRight(std::string_view text)
 {
     const size_t end = text.find_last_not_of(' ');

@@ -65,6 +65,18 @@ std::string fillString(int n, char character = ' ');
 std::string fill(std::string_view line, int width);
 
 std::string_view cut(std::string_view text, int length);
+
+// The ellipsis ("…") in Windows-1252: one character.
+constexpr char kEllipsis = '\x85';
+
+// A name cut to at most `width` characters for a column, never inside a word:
+// as cut() does when only blanks are left out; otherwise after its last whole
+// word that leaves room for an ellipsis (a compound breaks after its hyphen
+// or slash), with blanks and separators (",;:-/(") dropped before the
+// ellipsis. Only a first word longer than the room is cut inside, so that
+// something shows.
+std::string shortened(std::string_view text, int width);
+
 std::string_view trimRight(std::string_view text);
 std::string_view trim(std::string_view text);
 bool isBlank(std::string_view text);

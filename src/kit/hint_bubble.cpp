@@ -1,11 +1,13 @@
 #include "kit/hint_bubble.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QScreen>
 #include <QTimer>
 #include <QBitmap>
 #include <QEvent>
 #include <QHelpEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
@@ -16,6 +18,7 @@ namespace {
 
 constexpr int kPointerHeight = 20;
 constexpr int kCornerDiameter = 30;
+constexpr char kKeepLines[] = "trazelaHintKeepsLines";
 
 // The hint delay: the platform's until the first bubble is painted.
 class HintDelayStyle final : public QProxyStyle {
@@ -38,6 +41,13 @@ QRegion eroded(const QRegion& region, int pixels)
            region.translated(0, -pixels);
 }
 
+// The list or grid whose item area the widget is.
+QAbstractItemView* itemViewOf(QWidget* widget)
+{
+    auto* view = qobject_cast<QAbstractItemView*>(widget->parentWidget());
+    return view && view->viewport() == widget ? view : nullptr;
+}
+
 // Routes tooltip events to one shared bubble.
 class HintBubbles final : public QObject {
 public:
@@ -47,6 +57,7 @@ public:
     {
         if (bubble_)
             bubble_->hide();
+        itemArea_ = nullptr;
     }
 
 protected:
@@ -57,7 +68,15 @@ protected:
             auto* widget = qobject_cast<QWidget*>(watched);
             if (!widget)
                 return false;
-            const QString text = widget->toolTip();
+            const auto* help = static_cast<QHelpEvent*>(event);
+            QString text = widget->toolTip();
+            QPersistentModelIndex item;
+            if (text.isEmpty()) {
+                if (const QAbstractItemView* view = itemViewOf(widget)) {
+                    item = view->indexAt(help->pos());
+                    text = item.data(Qt::ToolTipRole).toString();
+                }
+            }
             // A widget without a hint of its own lets the event travel on to
             // its parent, as the toolkit would.
             if (text.isEmpty()) {
@@ -66,13 +85,25 @@ protected:
             }
             if (!bubble_)
                 bubble_ = new TMonHint;
-            const QPoint pointer = static_cast<QHelpEvent*>(event)->globalPos();
-            QRect shown(pointer + QPoint(-20, 22), bubble_->sizeFor(text));
+            const bool keepLines = widget->property(kKeepLines).toBool();
+            const QPoint pointer = help->globalPos();
+            QRect shown(pointer + QPoint(-20, 22), bubble_->sizeFor(text, keepLines));
             if (const QScreen* screen = QGuiApplication::screenAt(pointer))
                 shown = TMonHint::keptOnScreen(shown, screen->availableGeometry());
-            bubble_->activate(text, shown);
+            bubble_->activate(text, shown, keepLines);
+            itemArea_ = item.isValid() ? widget : nullptr;
+            shownItem_ = item;
             return true;
         }
+        case QEvent::MouseMove:
+            // An item's hint goes when the pointer leaves the item.
+            if (itemArea_ && watched == itemArea_) {
+                const QAbstractItemView* view = itemViewOf(itemArea_);
+                const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+                if (!view || view->indexAt(at) != shownItem_)
+                    hide();
+            }
+            return false;
         case QEvent::Leave:
         case QEvent::MouseButtonPress:
         case QEvent::KeyPress:
@@ -88,6 +119,8 @@ protected:
 
 private:
     QPointer<TMonHint> bubble_;
+    QPointer<QWidget> itemArea_; // the item area whose item's hint is shown
+    QPersistentModelIndex shownItem_;
 };
 
 HintBubbles* bubbles = nullptr;
@@ -125,10 +158,10 @@ QRect TMonHint::textArea(const QSize& size)
     return QRect(5, kPointerHeight + 5, size.width() - 10, size.height() - kPointerHeight - 10);
 }
 
-QSize TMonHint::sizeFor(const QString& text) const
+QSize TMonHint::sizeFor(const QString& text, bool keepLines) const
 {
-    const QRect textRect =
-        fontMetrics().boundingRect(QRect(0, 0, kTextWidth, 10000), Qt::TextWordWrap, text);
+    const QRect textRect = keepLines ? fontMetrics().boundingRect(QRect(0, 0, 10000, 10000), 0, text)
+                                     : fontMetrics().boundingRect(QRect(0, 0, kTextWidth, 10000), Qt::TextWordWrap, text);
     return textRect.size() + QSize(10, 30);
 }
 
@@ -149,9 +182,10 @@ QRegion TMonHint::bubbleShape(const QSize& size)
     return QRegion(pixels);
 }
 
-void TMonHint::activate(const QString& text, const QRect& rect)
+void TMonHint::activate(const QString& text, const QRect& rect, bool keepLines)
 {
     text_ = text;
+    keepLines_ = keepLines;
     setGeometry(rect);
     setMask(bubbleShape(rect.size()));
     show();
@@ -173,7 +207,7 @@ void TMonHint::paintEvent(QPaintEvent*)
     if (delayStyle)
         delayStyle->shortDelay = true;
     painter.setPen(palette().color(QPalette::ToolTipText));
-    painter.drawText(textArea(size()), Qt::TextWordWrap, text_);
+    painter.drawText(textArea(size()), keepLines_ ? 0 : Qt::TextWordWrap, text_);
 }
 
 void installHintBubbles()
@@ -186,6 +220,11 @@ void installHintBubbles()
         bubbles = new HintBubbles(qApp);
         qApp->installEventFilter(bubbles);
     }
+}
+
+void keepHintLines(QWidget* widget)
+{
+    widget->setProperty(kKeepLines, true);
 }
 
 void hideHintBubble()

@@ -40,9 +40,11 @@ QByteArray communityName(const DataStore& store, int community)
     return trimmedRight(toBytes(text::from(store.comunida[community], 3)));
 }
 
+// A school's name and telephone; without a telephone, no label for it.
 QByteArray schoolLine(const School& school, const QByteArray& mark)
 {
-    return mark + school.name.trimmed() + "  -  Tel. " + school.phone;
+    const QByteArray name = mark + school.name.trimmed();
+    return school.phone.isEmpty() ? name : name + "  -  Tel. " + school.phone;
 }
 
 QList<QByteArray> trimmedLines(const QList<QByteArray>& lines)
@@ -71,7 +73,9 @@ QList<QByteArray> dramaPlaces(const QList<QByteArray>& third)
                 break;
             lines.append("   " + names.value(digit - '0'));
         }
-        lines.append("Tel. " + columns(line, 26, 34));
+        const QByteArray phone = columns(line, 26, 34);
+        if (!phone.trimmed().isEmpty())
+            lines.append("Tel. " + phone);
         for (qsizetype j = i + 1; j < third.size() && !third[j].startsWith('-'); ++j) {
             if (third[j].startsWith("http")) {
                 lines.append(trimmedRight(third[j]));

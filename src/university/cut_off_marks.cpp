@@ -33,7 +33,8 @@ QList<Row> degreesReaching(const DataStore& store, int threshold)
         if (row.entries.empty())
             continue;
         row.degree = degree;
-        row.name = degree_lines::toBytes(text::cut(store.carreran[degree], kNameWidth));
+        row.name = degree_lines::shortName(store.carreran[degree], kNameWidth);
+        row.wholeName = degree_lines::toBytes(text::trim(store.carreran[degree]));
         row.count = QByteArray::number(qsizetype(row.entries.size())).rightJustified(2, ' ') + "  (" +
                     QByteArray::number(total).rightJustified(2, ' ') + ")";
         rows.append(row);

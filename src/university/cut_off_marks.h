@@ -17,12 +17,14 @@ struct Entry {
     int mark = 0; // tenths
 };
 
-// A qualifying degree: its name (the first 50 characters of its carreran
-// line), the count column (entries and, in brackets, places with a mark) and
-// its entries in place order.
+// A qualifying degree: its name (within the first 50 characters of its
+// carreran line, a longer name shortened at a word) and its whole name, the
+// count column (entries and, in brackets, places with a mark) and its entries
+// in place order.
 struct Row {
     int degree = 0;
     QByteArray name;
+    QByteArray wholeName;
     QByteArray count;
     std::vector<Entry> entries;
 };

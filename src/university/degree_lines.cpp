@@ -23,6 +23,17 @@ std::string fixedWidth(std::string_view text, int width)
     return fixed;
 }
 
+QByteArray shortName(std::string_view name, int width)
+{
+    return toBytes(text::shortened(name, width));
+}
+
+QByteArray wholeIfShortened(std::string_view name, int width)
+{
+    return text::trimRight(name).size() > static_cast<size_t>(std::max(width, 0)) ? toBytes(text::trim(name))
+                                                                                   : QByteArray();
+}
+
 std::string_view altNameLine(const DataStore& store, int n)
 {
     // The table holds line 1 in slot 0.

@@ -18,6 +18,11 @@ QByteArray toBytes(std::string_view text);
 // The text cut to width characters and padded with blanks to exactly width.
 std::string fixedWidth(std::string_view text, int width);
 
+// A name within `width` characters, shortened at a word (text::shortened).
+QByteArray shortName(std::string_view name, int width);
+// The whole name (trimmed) when `width` shortens it, for a hint; else empty.
+QByteArray wholeIfShortened(std::string_view name, int width);
+
 // Line n of carrenue (an alternative name); empty outside the table.
 std::string_view altNameLine(const DataStore& store, int n);
 

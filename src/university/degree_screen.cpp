@@ -3,9 +3,11 @@
 
 #include "data/data_store.h"
 #include "data/screen_files.h"
+#include "kit/hint_bubble.h"
 #include "kit/screen_kit.h"
 #include "platform/image_lists.h"
 #include "platform/owner_drawn.h"
+#include "university/star_map_place.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -15,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextEdit>
 #include <QTimer>
 #include <QTreeWidget>
@@ -183,6 +186,8 @@ void TForm1::createBrowser()
     listgrados->setMouseTracking(true);
     listgrados->viewport()->setMouseTracking(true);
     listgrados->viewport()->installEventFilter(this);
+    // The alternative names are a list: each stays on its line.
+    keepHintLines(listgrados->viewport());
     listgrados->setDrawCell(
         [this](QPainter& p, const QRect& r, int row, int column, const DrawState&) { listgradosDrawCell(p, r, row, column); });
 
@@ -223,6 +228,9 @@ void TForm1::createContentArea()
     RichSalidas = new QTextEdit(PanelSel);
     RichSalidas->setGeometry(content);
     RichSalidas->setReadOnly(true);
+    // The pages' default colour, for what their paragraphs leave uncoloured
+    // (the list bullets), rather than the panel's maroon.
+    RichSalidas->setPalette(listColours);
     RichSalidas->hide();
     GridNotas = new OwnerDrawnGrid(PanelSel);
     GridNotas->setGeometry(content);
@@ -459,6 +467,40 @@ void TForm1::hideStarMap()
 {
     if (starMap_)
         starMap_->hideBlinking();
+}
+
+void TForm1::showStarMap()
+{
+    if (!starMap_)
+        return;
+    // The degree list showing, and its selected row.
+    QAbstractItemView* list = nullptr;
+    QModelIndex selected;
+    if (!PanelTree->isHidden() && !listgrados->isHidden()) {
+        list = listgrados;
+        selected = listgrados->currentIndex();
+    } else if (!PanelTree->isHidden() && !Tree->isHidden()) {
+        list = Tree;
+        selected = Tree->currentIndex();
+    }
+    const QRect row = list && selected.isValid() ? list->visualRect(selected) : QRect();
+    if (row.isEmpty()) {
+        starMap_->showBlinking(mapToGlobal(kStarMapPlace));
+        return;
+    }
+    const int height = row.height();
+    const int viewportTop = list->viewport()->mapTo(this, QPoint(0, 0)).y();
+    QScrollBar* bar = list->verticalScrollBar();
+    const int perRow = list->verticalScrollMode() == QAbstractItemView::ScrollPerPixel ? height : 1;
+    star_map_place::ListRows rows;
+    rows.selected = row.top() >= 0 ? row.top() / height : -((-row.top() + height - 1) / height);
+    rows.shown = list->viewport()->height() / height;
+    rows.coveredFrom = std::max(0, kStarMapPlace.y() - viewportTop) / height;
+    rows.coveredAbove = (kStarMapHighPlace.y() + starMap_->height() - viewportTop + height - 1) / height;
+    rows.spare = (bar->maximum() - bar->value()) / perRow;
+    const star_map_place::Placement placement = star_map_place::place(rows);
+    bar->setValue(bar->value() + placement.scrollBy * perRow);
+    starMap_->showBlinking(mapToGlobal(placement.overTop ? kStarMapHighPlace : kStarMapPlace));
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

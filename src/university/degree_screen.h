@@ -60,8 +60,10 @@ public:
 
     // Where the star map window stands over this window: inside it, over the
     // lower left of the degree list, clear of the title bar, the year label
-    // and the lists' scroll bars.
+    // and the lists' scroll bars; over the list's upper left when the
+    // selected row is among the last rows of a long list.
     static constexpr QPoint kStarMapPlace{39, 545};
+    static constexpr QPoint kStarMapHighPlace{39, 131};
 
     // The entry of the screen: shows its menu.
     void botinformacionClick();
@@ -253,11 +255,17 @@ private:
     void ListSelDrawItem(QPainter& painter, const QRect& rect, int index);
 
     void selectDegree(int degree);
+    // Back at the branch list: the last degree's title, buttons, lists and
+    // star map go, as the back action hides them.
+    void clearDegreeDetails();
     void showDegreeButtons(bool shown);
     void showTitle(const QString& text);
     void fillTree(const QString& caption, const std::vector<degree_lists::TreeNode>& nodes);
     void showGridLines(const QList<GridRow>& rows);
     void hideStarMap();
+    // Shows the star map blinking where it leaves the selected row of the
+    // degree list in view, scrolling the list when needed.
+    void showStarMap();
     // The universities browser forgets the place whose degrees it listed.
     void clearListedPlace();
     // Over a list of cut-off marks, the edition's note when they are illustrative.

@@ -168,6 +168,7 @@ void TForm1::ComboAgruChange(int index)
     switch (index) {
     case kBranchList:
         Tree->hide();
+        clearDegreeDetails();
         BotMenuGradosClick();
         return;
     case kSimilarTitles:
@@ -247,10 +248,25 @@ void TForm1::TreeDblClick(QTreeWidgetItem* node)
     selectDegree(degree);
 }
 
+void TForm1::clearDegreeDetails()
+{
+    JumpDegree = false;
+    DoublesMode = false;
+    hideStarMap();
+    showDegreeButtons(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{BotIntUni, BotImprimir, ListSel, GridNotas, RichSalidas, listSel2})
+        w->hide();
+    ListSel->clear();
+    RichSalidas->clear();
+    showMarksNote(false);
+    PanelSelTit->clear();
+}
+
 void TForm1::ButtonRetroNClick()
 {
     if (!BranchListShown || !Tree->isHidden()) {
         Tree->hide();
+        clearDegreeDetails();
         BotMenuGradosClick();
         return;
     }

@@ -115,6 +115,7 @@ void TForm1::BotMasterClick()
     LabelMaster2->show();
     LabelMaster2->setToolTip(QStringLiteral("Clic~Clic - ") + store_.uiText[174]);
     showTitle(store_.uiText[551]);
+    PanelSelTit->show();
     RichSalidas->move(RichSalidas->x(), LabelMaster2->geometry().bottom() + 1 + 5);
     RichSalidas->resize(RichSalidas->width(), GridNotas->geometry().bottom() - RichSalidas->y());
     RichSalidas->show();

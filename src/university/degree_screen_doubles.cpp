@@ -75,6 +75,7 @@ void TForm1::listDoublesOfDegree(int row)
     for (const double_degrees::ListingLine& line : listing) {
         auto* item = new QListWidgetItem(kit::display(line.text), listSel2);
         item->setForeground(line.header ? QColor(Qt::red) : ColorListText);
+        item->setToolTip(kit::display(line.hint));
     }
     listSel2->scrollToTop();
     listSel2->setCurrentRow(-1);
@@ -96,6 +97,5 @@ void TForm1::BotDoblesCarMouseUp()
         communityMarks_.flags[size_t(c)] = grid.communities[size_t(c)];
     showMarksNote(false);
     showGridRows(grid.rows);
-    if (starMap_)
-        starMap_->showBlinking(mapToGlobal(kStarMapPlace));
+    showStarMap();
 }

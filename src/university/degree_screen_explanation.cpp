@@ -70,6 +70,15 @@ QLabel* arrow(QWidget* parent, const QPoint& at, const QString& glyph)
 }
 
 
+// A word written down a narrow box: each character on a line of its own.
+QString verticalText(const QString& word)
+{
+    QStringList characters;
+    for (QChar c : word)
+        characters << QString(c);
+    return characters.join(QLatin1Char('\n'));
+}
+
 } // namespace
 
 void TForm1::createExplanation()
@@ -82,7 +91,8 @@ void TForm1::createExplanation()
     const QColor pale = ColorPale;
     LabelG[0] = box(PanelGrado, QRect(80, 10, 600, 40), ColorPanel, 14);
     LabelGT = box(PanelGrado, QRect(22, 60, 26, 446), ColorPanel, 12);
-    LabelGT->setWordWrap(true);
+    // One character a line: its own line breaks, never the box's wrapping.
+    LabelGT->setWordWrap(false);
     // From the bottom up: Bachillerato, the degree with its years, credits and
     // final project, the master's, the doctorate; the job market to the right.
     LabelG[6] = box(PanelGrado, QRect(120, 456, 300, 44), pale);
@@ -149,10 +159,7 @@ void TForm1::setExplanationTexts()
     LabelG[1]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     LabelG[8]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     BotAcabarG->setText(t[222]);
-    QString spaced;
-    for (QChar c : t[671])
-        spaced += c + QLatin1Char(' ');
-    LabelGT->setText(spaced);
+    LabelGT->setText(verticalText(t[671]));
 }
 
 void TForm1::botinfo1Click()

@@ -52,8 +52,7 @@ void TForm1::BotUniClick()
     const WhereToStudyList list = composeWhereToStudy(store_, SelectedDegree);
     ComposeLines = list.lines;
     communityMarks_ = list.marks;
-    if (starMap_)
-        starMap_->showBlinking(mapToGlobal(kStarMapPlace));
+    showStarMap();
     if (!store_.run.assistantActive)
         GridNotas->setFocus();
     // The degree printout takes the list instead of the grid.
@@ -85,6 +84,10 @@ void TForm1::showGridLines(const QList<GridRow>& rows)
     for (const GridRow& row : rows)
         cells.append({kit::display(row.cell0), kit::display(row.cell1)});
     GridNotas->setRows(cells);
+    // A shortened name shows whole under the pointer.
+    for (int row = 0; row < rows.size(); ++row)
+        if (!rows[row].hint.isEmpty())
+            GridNotas->item(row, 0)->setToolTip(kit::display(rows[row].hint));
     GridNotas->scrollToTop();
     GridNotas->clearSelection();
     GridNotas->setCurrentCell(-1, -1);
@@ -235,7 +238,7 @@ void TForm1::ListComunidadClick(int row)
     QList<GridRow> rows;
     for (const PlaceDegreeLine& line : lines) {
         gridRowDegree_.push_back(line.degree);
-        rows.append(placeGridRow(line.text));
+        rows.append(placeGridRow(line));
     }
     placeLines_ = lines;
     BotIntUni->show();

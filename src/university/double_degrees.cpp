@@ -64,7 +64,10 @@ QList<DegreeRow> degreesInDoubles(const DataStore& store, const QList<QByteArray
 QList<ListingLine> doublesOfDegree(const DataStore& store, int degree)
 {
     QList<ListingLine> lines;
-    const QByteArray own = toBytes(text::trim(text::cut(store.carreran[degree], kOwnNameWidth)));
+    const std::string_view name = text::trim(store.carreran[degree]);
+    const QByteArray whole = degree_lines::wholeIfShortened(name, kOwnNameWidth);
+    // The ellipsis of a shortened name ends it; a whole name ends in the dot.
+    const QByteArray own = " " + degree_lines::shortName(name, kOwnNameWidth) + (whole.isEmpty() ? ". + " : " + ");
     const DoubleDegrees::University* headed = nullptr;
     forEachPartner(store, degree, [&](const DoubleDegrees::University& university, int partner) {
         if (headed != &university) {
@@ -73,7 +76,9 @@ QList<ListingLine> doublesOfDegree(const DataStore& store, int degree)
             lines.append({QByteArray(8, ' ') + toBytes(university.name), true});
             headed = &university;
         }
-        lines.append({" " + own + ". + " + toBytes(store.carreran[partner]), false});
+        const QByteArray partnerName = toBytes(store.carreran[partner]);
+        lines.append({own + partnerName, false,
+                      whole.isEmpty() ? QByteArray() : " " + whole + " + " + partnerName.trimmed()});
     });
     return lines;
 }
@@ -83,7 +88,7 @@ Printout doublesPrintout(const DataStore& store, int degree, const QList<Listing
     Printout printout;
     printout.title = toBytes(store.uiText.bytes(242)) + ": " + toBytes(store.carreran[degree]);
     for (const ListingLine& line : listing) {
-        printout.lines.append(line.text.left(report::kLineLength));
+        printout.lines.append(toBytes(text::shortened(line.text.toStdString(), report::kLineLength)));
         if (line.text.startsWith("   "))
             printout.boldLines.append(int(printout.lines.size()));
     }

@@ -23,18 +23,23 @@ struct DegreeRow {
 // (1..5, in degree order). branchNames: the five names.
 QList<DegreeRow> degreesInDoubles(const DataStore& store, const QList<QByteArray>& branchNames);
 
+// A line of the listing; hint is the line with the degree's whole name when
+// the line shortens it.
 struct ListingLine {
     QByteArray text;
     bool header = false;
+    QByteArray hint{};
 };
 
 // The pairs of a degree university by university: a header of eight blanks
 // and the university's name once per university, then one line per pair: " "
-// + the degree's name cut to 20 and trimmed + ". + " + the partner's name.
-// Pairs whose partner no degree is are left out.
+// + the degree's name within 20 characters + ". + " + the partner's name. A
+// name longer than 20 is shortened at a word and ends in its ellipsis instead
+// of the dot. Pairs whose partner no degree is are left out.
 QList<ListingLine> doublesOfDegree(const DataStore& store, int degree);
 
-// The printout of that listing: title, lines (at most 65) and bold headers.
+// The printout of that listing: title, lines (at most 65, a longer partner's
+// name shortened at a word) and bold headers.
 struct Printout {
     QByteArray title;
     QList<QByteArray> lines;

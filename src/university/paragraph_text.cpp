@@ -49,8 +49,7 @@ void fillRichText(QTextEdit& view, const QList<Paragraph>& paragraphs, const Par
             break;
         case ParagraphKind::Bullet:
             cursor.createList(bullets);
-            if (style.bullet.isValid())
-                format.setForeground(style.bullet);
+            format.setForeground(style.bullet.isValid() ? style.bullet : style.text);
             break;
         case ParagraphKind::Link:
             format.setAnchor(true);
@@ -59,6 +58,7 @@ void fillRichText(QTextEdit& view, const QList<Paragraph>& paragraphs, const Par
             format.setFontUnderline(true);
             break;
         case ParagraphKind::Plain:
+            format.setForeground(style.text);
             break;
         }
         cursor.insertText(text, format);

@@ -18,9 +18,9 @@ std::string bytes(const QByteArray& text)
 
 } // namespace
 
-GridRow placeGridRow(const QByteArray& line)
+GridRow placeGridRow(const PlaceDegreeLine& line)
 {
-    return {line.left(kCellWidth), ' ' + line.right(kMarkWidth)};
+    return {line.text.left(kCellWidth), ' ' + line.text.right(kMarkWidth), line.hint};
 }
 
 PlacePrintout composePlacePrintout(const DataStore& store, int place, const QList<PlaceDegreeLine>& lines)
@@ -31,8 +31,8 @@ PlacePrintout composePlacePrintout(const DataStore& store, int place, const QLis
                              std::string(store.uiText.bytes(296)));
     printout.boldLines.push_back(1);
     for (const PlaceDegreeLine& line : lines) {
-        const GridRow row = placeGridRow(line.text);
-        std::string printed = degree_lines::fixedWidth(bytes(row.cell0), kPrintedCellWidth);
+        const GridRow row = placeGridRow(line);
+        std::string printed = degree_lines::fixedWidth(text::shortened(bytes(row.cell0), kPrintedCellWidth), kPrintedCellWidth);
         printed += bytes(row.cell1);
         if (printed.front() == kDegreeMarker)
             printed.front() = kBullet;

@@ -13,24 +13,41 @@ constexpr int kDegreeNameWidth = 62;
 constexpr int kNameColumnWidth = 47;
 constexpr int kMarkWidth = 4;
 
-// The partner lines of one university, headed by its name.
-QList<QByteArray> universityLines(const DataStore& store, const DoubleDegrees::University& university, int degree)
+// A name within its width, shortened at a word; the whole name as the row's
+// hint when it is shortened.
+GridRow nameRow(const QByteArray& prefix, std::string_view name, int width)
+{
+    return {prefix + degree_lines::shortName(name, width), {}, degree_lines::wholeIfShortened(name, width)};
+}
+
+// The partner rows of one university, headed by its name.
+QList<GridRow> universityRows(const DataStore& store, const DoubleDegrees::University& university, int degree)
 {
     const int degrees = degree_lines::degreeCount(store);
-    QList<QByteArray> lines;
+    QList<GridRow> rows;
     for (int i = 1; i <= university.count; ++i) {
         const auto& pair = university.entries[static_cast<size_t>(i)];
         for (const auto& [chosen, partner] : {std::pair{pair.firstDegree, pair.secondDegree},
                                              std::pair{pair.secondDegree, pair.firstDegree}}) {
             if (chosen != degree || partner < 1 || partner > degrees)
                 continue;
-            if (lines.isEmpty())
-                lines.append("- " + degree_lines::toBytes(text::cut(university.name, kUniversityNameWidth)));
-            lines.append("+ " + degree_lines::toBytes(degree_lines::fixedWidth(store.carreran[partner], kPartnerNameWidth)) +
-                         degree_lines::toBytes(degree_lines::fixedWidth(pair.mark, kMarkWidth)));
+            if (rows.isEmpty()) {
+                // The header's line has no mark: its second cell is the blank alone.
+                GridRow header = nameRow("- ", university.name, kUniversityNameWidth);
+                header.cell1 = " ";
+                rows.append(header);
+            }
+            // The line: "+ ", the name in 45 characters and the mark; the
+            // first 47 characters are the name's cell, the mark the other.
+            GridRow row = nameRow("+ ", store.carreran[partner], kPartnerNameWidth);
+            const QByteArray line = row.cell0 + QByteArray(kNameColumnWidth - row.cell0.size(), ' ') +
+                                    degree_lines::toBytes(degree_lines::fixedWidth(pair.mark, kMarkWidth));
+            row.cell0 = line.left(kNameColumnWidth);
+            row.cell1 = " " + line.mid(kNameColumnWidth, kMarkWidth);
+            rows.append(row);
         }
     }
-    return lines;
+    return rows;
 }
 
 } // namespace
@@ -46,8 +63,7 @@ QList<GridRow> doubleDegreeRows(const DataStore& store, int degree, int communit
         const auto& university = store.dobles.universities[static_cast<size_t>(u)];
         if (community != 0 && university.region != community)
             continue;
-        for (const QByteArray& line : universityLines(store, university, degree))
-            rows.append({line.left(kNameColumnWidth), " " + line.mid(kNameColumnWidth, kMarkWidth)});
+        rows.append(universityRows(store, university, degree));
     }
     return rows;
 }
@@ -56,7 +72,7 @@ QList<GridRow> composeStarMapDoubles(const DataStore& store, int community, int 
 {
     QList<GridRow> rows;
     rows.append({"     " + degree_lines::toBytes(store.uiText.bytes(242)) + " de...", {}});
-    rows.append({"- " + degree_lines::toBytes(text::cut(store.carreran[degree], kDegreeNameWidth)), {}});
+    rows.append(nameRow("- ", store.carreran[degree], kDegreeNameWidth));
     rows.append({"     " + degree_lines::toBytes(store.uiText.bytes(593)) + "...", {}});
     rows.append(doubleDegreeRows(store, degree, community));
     return rows;

@@ -77,19 +77,16 @@ void TForm6::createCutOffView()
     Imagecorte = new TiledPicture(painting::verticalGradientImage(size(), Qt::white, ColorGradientEnd), PanelCorte);
     Imagecorte->setGeometry(PanelCorte->rect());
     LabelCorteSelecti = label(PanelCorte, QRect(40, 20, 600, 24));
-    LabelCorteSelecti->setFont(arial(10, true));
     LabelCorte1 = label(PanelCorte, QRect(40, 50, 900, 24));
     Buttoncorte6 = kit::button(PanelCorte, QRect(40, 80, 120, 34));
     Buttoncorte7 = kit::button(PanelCorte, QRect(170, 80, 120, 34));
     ButtonCorte8 = kit::button(PanelCorte, QRect(300, 80, 120, 34));
     LabelMasde = label(PanelCorte, QRect(440, 85, 200, 24));
-    LabelMasde->setFont(arial(10, true));
     LabelCorte2 = label(PanelCorte, QRect(40, 122, 330, 22));
     LabelTotal = label(PanelCorte, QRect(380, 122, 90, 22));
     L = grid(PanelCorte, QRect(40, 146, 450, 550));
     L->setCursor(Qt::PointingHandCursor);
     LabelCorte3 = label(PanelCorte, QRect(520, 122, 460, 22));
-    LabelCorte3->setFont(arial(10, true));
     listcalc = grid(PanelCorte, QRect(520, 146, 450, 550));
     BotCerrar3 = kit::button(PanelCorte, QRect(40, 710, 130, 34));
     PanelCorte->hide();
@@ -107,7 +104,6 @@ void TForm6::createWeightingsView()
     ImagePonderacion = new TiledPicture(painting::verticalGradientImage(size(), Qt::white, ColorGradientEnd), PanelPonderacion);
     ImagePonderacion->setGeometry(PanelPonderacion->rect());
     LabelPondera1 = label(PanelPonderacion, QRect(40, 30, 900, 24));
-    LabelPondera1->setFont(arial(10, true));
     LabelUnis = label(PanelPonderacion, QRect(40, 70, 400, 22));
     ListUnis = new QListWidget(PanelPonderacion);
     ListUnis->setGeometry(40, 96, 400, 600);
@@ -127,7 +123,6 @@ void TForm6::createInformationView()
 {
     Panelinfo = kit::panel(this, rect(), ColorScreen);
     Labelinfo = label(Panelinfo, QRect(40, 12, 520, 30));
-    Labelinfo->setFont(arial(14, true));
     kit::setColours(Labelinfo, ColorScreen, ColorTitle);
     ComboInfo = new QComboBox(Panelinfo);
     ComboInfo->setGeometry(600, 12, 380, 30);
@@ -232,6 +227,10 @@ void TForm6::ButtoncorteClick(QPushButton* button, int threshold)
     for (const cut_off_marks::Row& row : rows_)
         cells.append(displayed({row.name, row.count}));
     L->setRows(cells);
+    // A shortened name shows whole under the pointer.
+    for (int r = 0; r < rows_.size(); ++r)
+        if (rows_[r].name.trimmed() != rows_[r].wholeName)
+            L->item(r, 0)->setToolTip(kit::display(rows_[r].wholeName));
     L->scrollToTop();
 }
 
@@ -239,7 +238,8 @@ void TForm6::LClick(int row)
 {
     if (row < 0 || row >= rows_.size())
         return;
-    LabelCorte3->setText(L->cellText(row, 0));
+    // The title over the places has room for the whole name.
+    LabelCorte3->setText(kit::display(rows_[row].wholeName));
     QList<QStringList> cells;
     for (const cut_off_marks::PlaceMark& place : cut_off_marks::placesOf(store_, rows_[row]))
         cells.append(displayed({place.place, place.mark}));

@@ -24,6 +24,13 @@ QByteArray blanks(int count)
     return QByteArray(count, ' ');
 }
 
+// A name in a column of `shown` characters within a field of `width`: cut at a
+// word when it is longer, padded to the field.
+QByteArray nameField(std::string_view name, int shown, int width)
+{
+    return degree_lines::toBytes(degree_lines::fixedWidth(text::shortened(name, shown), width));
+}
+
 struct PlaceEntry {
     QByteArray text;
     int community = 0;
@@ -72,15 +79,13 @@ void appendDoubleDegrees(const DataStore& store, int place, QList<PlaceDegreeLin
             lines.append({"-" + blanks(16) + degree_lines::toBytes(store.uiText.bytes(242)) + blanks(5), 0});
             headed = true;
         }
-        lines.append({degree_lines::toBytes(degree_lines::fixedWidth(degree_lines::nameAtPlace(store, pair.firstDegree, place),
-                                                    kDegreeNameWidth)) +
+        const std::string_view first = degree_lines::nameAtPlace(store, pair.firstDegree, place);
+        const std::string_view second = degree_lines::nameAtPlace(store, pair.secondDegree, place);
+        lines.append({nameField(first, kDegreeNameWidth, kDegreeNameWidth) +
                           degree_lines::toBytes(degree_lines::fixedWidth(pair.mark, 4)),
-                      0});
-        lines.append({" + " +
-                          degree_lines::toBytes(degree_lines::fixedWidth(degree_lines::nameAtPlace(store, pair.secondDegree, place),
-                                                         kPartnerNameWidth)) +
-                          blanks(4),
-                      0});
+                      0, degree_lines::wholeIfShortened(first, kDegreeNameWidth)});
+        lines.append({" + " + nameField(second, kPartnerNameWidth, kPartnerNameWidth) + blanks(4), 0,
+                      degree_lines::wholeIfShortened(second, kPartnerNameWidth)});
         lines.append({blanks(17) + "-----" + blanks(5), 0});
     }
 }
@@ -153,11 +158,14 @@ QList<PlaceDegreeLine> composePlaceDegrees(const DataStore& store, int place)
         for (int k = 1; k <= places; ++k) {
             if (store.datcarn.value(1, degree, k) != place)
                 continue;
-            const QByteArray name = degree_lines::toBytes(
-                degree_lines::fixedWidth(degree_lines::nameAtPosition(store, degree, k), kDegreeNameWidth));
-            if (!names.contains(name)) {
-                names.append(name);
-                lines.append({"<" + name + markText(store.datcarn.value(2, degree, k)), degree});
+            const std::string_view name = degree_lines::nameAtPosition(store, degree, k);
+            const QByteArray whole = degree_lines::toBytes(text::trim(name));
+            if (!names.contains(whole)) {
+                names.append(whole);
+                // The grid's column holds the marker and one character less of the name.
+                lines.append({"<" + nameField(name, kDegreeNameWidth - 1, kDegreeNameWidth) +
+                                  markText(store.datcarn.value(2, degree, k)),
+                              degree, degree_lines::wholeIfShortened(name, kDegreeNameWidth - 1)});
                 branches.append(store.datgrados.field(degree, 1));
             }
             break;

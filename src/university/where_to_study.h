@@ -34,16 +34,22 @@ WhereToStudyList composeWhereToStudy(const DataStore& store, int degree);
 // the places of Andalusia (1).
 QList<int> placesOfCommunity(const DataStore& store, int community);
 
-// degree is 0 for headers and the double-degree lines.
+// degree is 0 for headers and the double-degree lines; hint is the whole
+// name where the line's column shortens it, else empty.
 struct PlaceDegreeLine {
     QByteArray text;
     int degree = 0;
+    QByteArray hint{};
 };
 
 // Every degree taught at the place with its mark, grouped by branch when the
-// list is long, followed by the place's double degrees.
+// list is long, followed by the place's double degrees. A name longer than
+// its column is shortened at a word (text::shortened) and keeps its whole
+// form as the line's hint.
 QList<PlaceDegreeLine> composePlaceDegrees(const DataStore& store, int place);
 
+// A row of GridNotas; hint is the whole text where cell 0 shortens a name.
 struct GridRow {
     QByteArray cell0, cell1;
+    QByteArray hint{};
 };

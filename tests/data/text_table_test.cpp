@@ -59,3 +59,34 @@ TEST(Columns, TakesWhatTheLineHas)
     EXPECT_EQ(text::trimRight("  a b  "), "  a b");
     EXPECT_TRUE(text::isBlank("   "));
 }
+
+TEST(ShortenedName, CutsAtAWordWithAnEllipsisNeverInsideOne)
+{
+    struct Case {
+        std::string name;
+        int width;
+        std::string expected;
+    };
+    const std::string e(1, text::kEllipsis);
+    for (const Case& c : {
+             Case{"Grado en Derecho", 16, "Grado en Derecho"},                 // fits exactly
+             Case{"Grado en Derecho      ", 16, "Grado en Derecho"},           // only blanks are left out
+             Case{"Grado en Derecho      ", 18, "Grado en Derecho  "},         // as the plain cut leaves them
+             Case{"Grado en Historia del Arte  ", 20, "Grado en Historia" + e}, // blanks after it do not count
+             Case{"Grado en Historia del Arte", 20, "Grado en Historia" + e},  // "de" would read as a word
+             Case{"Grado en Historia y Arte", 18, "Grado en Historia" + e},    // the cut falls on a blank
+             Case{"Grado en Estudios Ingleses, Lengua", 28, "Grado en Estudios Ingleses" + e},
+             Case{"Grado en Conservaci\xF3n-Restauraci\xF3n", 30, "Grado en Conservaci\xF3n" + e},
+             Case{"Grado en Derecho/Administraci\xF3n", 24, "Grado en Derecho" + e},
+             Case{"Grado en Ing. Inform. de Gesti\xF3n", 22, "Grado en Ing. Inform." + e},
+             Case{"Grado en Tecnolog\xED" "a de Alimentos", 22, "Grado en Tecnolog\xED" "a" + e}, // Windows-1252 bytes
+             Case{"Otorrinolaringolog\xED" "a", 8, "Otorrin" + e},               // one long word: the only inner cut
+             Case{"Grado", 1, e},
+             Case{"Grado", 0, ""},
+             Case{"", 5, ""},
+         }) {
+        const std::string shown = text::shortened(c.name, c.width);
+        EXPECT_EQ(shown, c.expected) << c.name << " / " << c.width;
+        EXPECT_LE(shown.size(), size_t(std::max(c.width, 0))) << c.name;
+    }
+}

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QHelpEvent>
 #include <QImage>
+#include <QListWidget>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -102,4 +103,54 @@ TEST(HintBubble, AParentsHintShowsOverAChildWithoutOneAndGoesAfterItsPause)
     EXPECT_TRUE(bubble->hidePause()->isActive());
     bubble->hidePause()->start(1);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !bubble->isVisible(); }, 1000)) << "the pause over, the bubble goes";
+}
+
+TEST(HintBubble, AListItemsOwnHintShowsAndGoesWithThePointerOnTheNextItem)
+{
+    installHintBubbles();
+    QListWidget list;
+    list.resize(300, 200);
+    list.addItems({QStringLiteral("Grado en Historia\u2026"), QStringLiteral("Grado en Derecho")});
+    list.item(0)->setToolTip(QStringLiteral("Grado en Historia del Arte"));
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    const QPoint first = list.visualItemRect(list.item(0)).center();
+    const QPoint second = list.visualItemRect(list.item(1)).center();
+    QTest::mouseMove(list.viewport(), first);
+    QHelpEvent rest(QEvent::ToolTip, first, list.viewport()->mapToGlobal(first));
+    QApplication::sendEvent(list.viewport(), &rest);
+    TMonHint* bubble = shownBubble();
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_EQ(bubble->text(), QStringLiteral("Grado en Historia del Arte"));
+    QTest::mouseMove(list.viewport(), first + QPoint(3, 0));
+    EXPECT_EQ(shownBubble(), bubble) << "still over the same item";
+    QTest::mouseMove(list.viewport(), second);
+    EXPECT_EQ(shownBubble(), nullptr) << "another item, another hint";
+    QHelpEvent restOnSecond(QEvent::ToolTip, second, list.viewport()->mapToGlobal(second));
+    QApplication::sendEvent(list.viewport(), &restOnSecond);
+    EXPECT_EQ(shownBubble(), nullptr) << "an item without a hint shows none";
+}
+
+TEST(HintBubble, AHintThatKeepsItsLinesIsSizedToItsLongestLine)
+{
+    installHintBubbles();
+    QWidget grid;
+    grid.resize(300, 200);
+    const QStringList lines = {QStringLiteral("    En algunas universidades esta carrera se llama:"),
+                               QStringLiteral("-Grado en Ingeniería Electrónica, Robótica y Mecatrónica"),
+                               QStringLiteral("-Grado en Robótica")};
+    grid.setToolTip(lines.join(QLatin1Char('\n')));
+    keepHintLines(&grid);
+    grid.show();
+    QHelpEvent rest(QEvent::ToolTip, QPoint(5, 5), grid.mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(&grid, &rest);
+    TMonHint* bubble = shownBubble();
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_TRUE(bubble->keepsLines());
+    const QRect area = TMonHint::textArea(bubble->size());
+    for (const QString& line : lines)
+        EXPECT_LE(bubble->fontMetrics().horizontalAdvance(line), area.width()) << line.toStdString();
+    EXPECT_GT(area.width(), TMonHint::kTextWidth) << "wider than a wrapped hint";
+    EXPECT_LT(area.height(), (int(lines.size()) + 1) * bubble->fontMetrics().lineSpacing()) << "one line each";
+    bubble->hide();
 }

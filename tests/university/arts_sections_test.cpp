@@ -125,4 +125,24 @@ TEST_F(ArtsSections, OtherStudiesRowsAndTexts)
     EXPECT_EQ(arts_sections::otherStudiesText(store(), 3), QList<QByteArray>{});
 }
 
+
+TEST_F(PlasticArts, ASchoolWithoutATelephoneShowsNoLabelForIt)
+{
+    QList<QByteArray> file = {"Titulo", "f1"};
+    for (int code = 0; code < arts_sections::kSpecialties; ++code)
+        file.append(QByteArray::number(code).rightJustified(2, '0') + "Esp " + QByteArray::number(code));
+    file.append({school(1, "EA Sevilla", "", "01"), "  http://sevilla", "f2"});
+    const auto all = arts_sections::split(file);
+    const auto schools = arts_sections::plasticSchools(all);
+    EXPECT_EQ(arts_sections::communitySchools(schools, arts_sections::specialtyNames(all), 1).value(0), "-  EA Sevilla");
+    EXPECT_EQ(arts_sections::specialtySchools(store(), schools, 1).value(1), "   EA Sevilla");
+    EXPECT_TRUE(arts_sections::printout(store(), Art::Plastic, all, "Artes").contains("  EA Sevilla"));
+
+    const QByteArray drama = QByteArray("-ESAD Norte").leftJustified(40, ' ') + "1";
+    const arts_sections::Sections section =
+        arts_sections::split({"Acceso", "f1", "f2", "", "0Especialidades", "1Direccion", drama, "http://www.esad.es"});
+    EXPECT_EQ(arts_sections::wherePlaces(store(), Art::Drama, section),
+              (QList<QByteArray>{drama.left(25) + "Especialidades", "   Direccion", "http://www.esad.es", ""}));
+}
+
 } // namespace

@@ -5,8 +5,11 @@
 #include "platform/print_service.h"
 #include "support/ui_steps.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -36,6 +39,26 @@ protected:
     QTextCharFormat formatOfBlock(int n) const
     {
         return form->RichSalidas->document()->findBlockByNumber(n).begin().fragment().charFormat();
+    }
+
+    // The ink of the first plain paragraph (not a list item, not bold) that
+    // shows whole in RichSalidas, as painted.
+    Ink plainParagraphInk() const
+    {
+        QTextEdit* view = form->RichSalidas;
+        QApplication::processEvents();
+        const int scrolled = view->verticalScrollBar()->value();
+        for (QTextBlock block = view->document()->begin(); block.isValid(); block = block.next()) {
+            const QTextCharFormat format = block.begin().fragment().charFormat();
+            if (block.textList() || format.fontWeight() == QFont::Bold || block.text().trimmed().size() < 20)
+                continue;
+            const QRect shownAt =
+                view->document()->documentLayout()->blockBoundingRect(block).toRect().translated(0, -scrolled);
+            if (view->viewport()->rect().contains(shownAt))
+                return inkOf(view->viewport(), shownAt);
+        }
+        ADD_FAILURE() << "no plain paragraph in view";
+        return {};
     }
 };
 
@@ -69,6 +92,9 @@ TEST_F(DegreeDetails, RequirementsProfileAndPrintoutOfTheSelectedDegree)
     const QTextBlock item = form->RichSalidas->document()->findBlockByNumber(4);
     EXPECT_TRUE(item.textList()) << item.text().toStdString() << ": list items are bulleted";
     EXPECT_FALSE(item.text().startsWith(QLatin1Char('*')));
+    const Ink plain = plainParagraphInk();
+    EXPECT_GT(plain.dark, 0);
+    EXPECT_EQ(plain.reddish, 0) << "plain paragraphs in the default colour, not the panel's maroon";
 
     RecordingPrintService printer;
     form->RichSalidas->hide();
@@ -116,10 +142,11 @@ TEST_F(DegreeDetails, MasterPageOpensTheRegisterAndPrints)
         {"BotMaster", click(),
          [&] {
              return form->MasterShown && shown(form->RichSalidas) && shown(form->LabelMaster2) &&
-                    !shown(form->PanelMenu) && form->PanelSelTit->text() == text(551) &&
+                    !shown(form->PanelMenu) && form->PanelSelTit->isVisible() &&
+                    form->PanelSelTit->text() == text(551) &&
                     form->RichSalidas->y() == form->LabelMaster2->geometry().bottom() + 6;
          },
-         "the master's page is shown"},
+         "the master's page is shown under its title strip"},
         {"LabelMaster2", click(),
          [&] { return opener.opened.size() == 1 && opener.opened[0].path().endsWith(QStringLiteral("/ListadoTitulos/")); },
          "the register of titles opens"},
@@ -129,6 +156,19 @@ TEST_F(DegreeDetails, MasterPageOpensTheRegisterAndPrints)
          "back to the menu"},
     });
     EXPECT_TRUE(printedTexts(printer.jobs[0]).join(QLatin1Char(' ')).contains(QStringLiteral("Doctorado")));
+    EXPECT_FALSE(form->PanelSelTit->isVisible()) << "the strip goes with the page";
+}
+
+TEST_F(DegreeDetails, MasterPagePlainParagraphsAreInTheDefaultColour)
+{
+    form->show();
+    form->botinformacionClick();
+    form->BotMenuInfoMouseMove();
+    QTest::mouseClick(form->BotMaster, Qt::LeftButton);
+    ASSERT_TRUE(form->MasterShown);
+    const Ink plain = plainParagraphInk();
+    EXPECT_GT(plain.dark, 0);
+    EXPECT_EQ(plain.reddish, 0) << "plain paragraphs in the default colour, not the panel's maroon";
 }
 
 TEST_F(DegreeDetails, ExplanationRevealsItsStepsOneByOne)
@@ -140,7 +180,17 @@ TEST_F(DegreeDetails, ExplanationRevealsItsStepsOneByOne)
     ASSERT_TRUE(shown(form->PanelGradosT));
     EXPECT_EQ(form->PanelGradosT->geometry(), form->rect());
     EXPECT_FALSE(shown(form->PanelMenu2));
-    EXPECT_EQ(form->LabelGT->text(), QStringLiteral("U N I V E R S I D A D "));
+    // The word reads down its narrow box, one character a line, all of it inside.
+    const QLabel* word = form->LabelGT;
+    EXPECT_EQ(QString(word->text()).remove(QLatin1Char('\n')), text(671));
+    const QFontMetrics metrics(word->font());
+    const QRect laidOut = metrics.boundingRect(QRect(0, 0, word->contentsRect().width(), 10000),
+                                               int(word->alignment()) | (word->wordWrap() ? Qt::TextWordWrap : 0),
+                                               word->text());
+    EXPECT_GE(laidOut.height(), int(text(671).size()) * metrics.height()) << "one character a line";
+    EXPECT_LT(laidOut.height(), int(text(671).size() + 1) * metrics.lineSpacing());
+    EXPECT_LE(laidOut.height(), word->contentsRect().height());
+    EXPECT_LE(laidOut.width(), word->contentsRect().width());
     EXPECT_TRUE(form->Timergrado->isActive());
 
     // Ticks until the step's sentence is revealed in full.

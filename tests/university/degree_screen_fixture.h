@@ -6,14 +6,21 @@
 #include "data/map_regions.h"
 #include "data/settings.h"
 #include "kit/colors.h"
+#include "kit/hint_bubble.h"
 #include "platform/owner_drawn.h"
 #include "platform/print_service.h"
 #include "support/recording_messages.h"
 #include "support/recording_open.h"
 #include "university/star_map_window.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QDir>
+#include <QHelpEvent>
+#include <QImage>
+#include <algorithm>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -32,6 +39,70 @@ inline QStringList printedTexts(const RecordedJob& job)
 inline bool shown(const QWidget* widget)
 {
     return !widget->isHidden();
+}
+
+// The ink of a part of a widget as painted: dark pixels, and those of them
+// that are reddish (maroon or red rather than black or grey).
+struct Ink {
+    int dark = 0;
+    int reddish = 0;
+};
+inline Ink inkOf(QWidget* widget, const QRect& part)
+{
+    const QImage image = widget->grab(part).toImage();
+    Ink ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() + c.green() + c.blue() > 450)
+                continue;
+            ++ink.dark;
+            ink.reddish += c.red() - std::max(c.green(), c.blue()) > 50;
+        }
+    return ink;
+}
+
+// A name shortened for its column: what shows is the whole name's beginning,
+// ended after a whole word, then the ellipsis.
+inline ::testing::AssertionResult cutAtAWord(const QString& shown, const QString& whole)
+{
+    const QString kept = shown.trimmed();
+    if (!kept.endsWith(QChar(0x2026)))
+        return ::testing::AssertionFailure() << "no ellipsis: " << kept.toStdString();
+    const QString start = kept.chopped(1);
+    if (!whole.startsWith(start) || start.size() >= whole.size())
+        return ::testing::AssertionFailure() << kept.toStdString() << " does not begin " << whole.toStdString();
+    if (start.back().isLetterOrNumber() && whole.at(start.size()).isLetterOrNumber())
+        return ::testing::AssertionFailure() << "cut inside a word: " << kept.toStdString() << " of " << whole.toStdString();
+    return ::testing::AssertionSuccess();
+}
+
+// Rests the pointer on an item of a list, as the pupil does, and gives the
+// text of the hint bubble then shown (empty when none is).
+inline QString hintOver(QAbstractItemView* view, const QModelIndex& index)
+{
+    installHintBubbles();
+    view->scrollTo(index);
+    QApplication::processEvents();
+    const QPoint over = view->visualRect(index).center();
+    QTest::mouseMove(view->viewport(), over);
+    QHelpEvent rest(QEvent::ToolTip, over, view->viewport()->mapToGlobal(over));
+    QApplication::sendEvent(view->viewport(), &rest);
+    QString text;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* bubble = qobject_cast<TMonHint*>(window); bubble && bubble->isVisible())
+            text = bubble->text();
+    hideHintBubble();
+    return text;
+}
+
+// The row of a grid whose first cell reads the text; -1 when none does.
+inline int rowReading(const OwnerDrawnGrid* grid, const QString& text)
+{
+    for (int row = 0; row < grid->rowCount(); ++row)
+        if (grid->cellText(row, 0).trimmed() == text)
+            return row;
+    return -1;
 }
 
 // The screen over the edition compiled in the build folder.

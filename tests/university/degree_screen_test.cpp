@@ -21,6 +21,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
+#include <QTextEdit>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
@@ -31,12 +33,30 @@
 
 namespace {
 
-bool hintShown()
+TMonHint* shownHint()
 {
     for (QWidget* window : QApplication::topLevelWidgets())
-        if (qobject_cast<TMonHint*>(window) && window->isVisible())
-            return true;
-    return false;
+        if (auto* bubble = qobject_cast<TMonHint*>(window); bubble && bubble->isVisible())
+            return bubble;
+    return nullptr;
+}
+
+bool hintShown()
+{
+    return shownHint() != nullptr;
+}
+
+// A row of a list on the desktop.
+QRect onDesktop(const QAbstractItemView* view, const QModelIndex& index)
+{
+    const QRect row = view->visualRect(index);
+    return QRect(view->viewport()->mapToGlobal(row.topLeft()), row.size());
+}
+
+// Clicks the row with the mouse, as the pupil does.
+void clickRow(QAbstractItemView* view, const QModelIndex& index)
+{
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
 }
 
 } // namespace
@@ -131,6 +151,80 @@ TEST_F(DegreeScreen, TheStarMapStandsInsideTheWindowClearOfItsLabelAndScrollBars
             << clear->objectName().toStdString();
 }
 
+TEST_F(DegreeScreen, TheStarMapLeavesTheSelectedRowOfALongListInView)
+{
+    form->move(0, 0);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    form->botinformacionClick();
+    QTest::mouseClick(form->BotMenuGrados, Qt::LeftButton);
+    const QRect usualPlace(form->mapToGlobal(TForm1::kStarMapPlace), starMap->size());
+
+    // A list, a row at the bottom of the rows shown, under where the map stands.
+    auto expectClearAfterClicking = [&](QAbstractItemView* view, const QModelIndex& index, const char* says) {
+        QApplication::processEvents(); // the list lays out its rows
+        view->scrollTo(index, QAbstractItemView::PositionAtBottom);
+        QApplication::processEvents();
+        ASSERT_TRUE(onDesktop(view, index).intersects(usualPlace)) << says << ": the row stands where the map goes";
+        clickRow(view, index);
+        QApplication::processEvents();
+        ASSERT_TRUE(starMap->isVisible()) << says;
+        const QRect row = onDesktop(view, index);
+        EXPECT_EQ(view->currentIndex().row(), index.row()) << says;
+        EXPECT_FALSE(row.intersects(starMap->geometry())) << says << ": the map leaves the row in view";
+        EXPECT_TRUE(QRect(view->viewport()->mapToGlobal(QPoint(0, 0)), view->viewport()->size()).contains(row)) << says;
+        EXPECT_TRUE(form->rect().contains(QRect(form->mapFromGlobal(starMap->pos()), starMap->size()))) << says;
+    };
+
+    // Social and Legal Sciences: Grado en Derecho.
+    clickRow(form->Listramas, form->Listramas->model()->index(2, 0));
+    const int law = rowReading(form->listgrados, QStringLiteral("Grado en Derecho"));
+    ASSERT_GE(law, 0);
+    expectClearAfterClicking(form->listgrados, form->listgrados->model()->index(law, 0), "Grado en Derecho");
+    EXPECT_EQ(form->PanelSelTit->text(), QStringLiteral("Grado en Derecho"));
+
+    // Every degree: the last row, which no scrolling lifts above the map.
+    QTest::mouseClick(form->ButtonRetroN, Qt::LeftButton);
+    clickRow(form->Listramas, form->Listramas->model()->index(degree_lists::kAllDegrees - 1, 0));
+    const int last = form->listgrados->rowCount() - 1;
+    expectClearAfterClicking(form->listgrados, form->listgrados->model()->index(last, 0), "the last degree");
+
+    // The same in a tree of degrees.
+    form->ComboAgruChange(4);
+    QTreeWidgetItem* node = form->Tree->topLevelItem(form->Tree->topLevelItemCount() - 12);
+    expectClearAfterClicking(form->Tree, form->Tree->indexFromItem(node), "a node of the ungrouped tree");
+}
+
+TEST_F(DegreeScreen, BackToTheBranchesLeavesNoDegreeBehind)
+{
+    form->show();
+    form->botinformacionClick();
+    QTest::mouseClick(form->BotMenuGrados, Qt::LeftButton);
+    clickRow(form->Listramas, form->Listramas->model()->index(1, 0)); // Sciences
+    const int biology = rowReading(form->listgrados, QStringLiteral("Grado en Biología"));
+    ASSERT_GE(biology, 0);
+    clickRow(form->listgrados, form->listgrados->model()->index(biology, 0));
+    ASSERT_EQ(form->PanelSelTit->text(), QStringLiteral("Grado en Biología"));
+    ASSERT_TRUE(form->BotReq->isVisible());
+
+    QTest::mouseClick(form->ButtonRetroN, Qt::LeftButton);
+    ASSERT_TRUE(form->Listramas->isVisible()) << "back at the branches";
+    EXPECT_TRUE(form->PanelSelTit->text().isEmpty()) << "no previous degree in the title";
+    for (QPushButton* b : {form->BotUni, form->BotReq, form->BotSal, form->BotDoblesCar, form->BotPonde, form->BotCorte,
+                           form->BotImprimirN, form->BotIntUni, form->BotImprimir})
+        EXPECT_FALSE(b->isVisible()) << b->objectName().toStdString();
+    for (QWidget* w : std::initializer_list<QWidget*>{form->GridNotas, form->ListSel, form->RichSalidas, form->PanelCarSel})
+        EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+    EXPECT_FALSE(starMap->isVisible());
+
+    // The next degree is shown as before.
+    clickRow(form->Listramas, form->Listramas->model()->index(1, 0));
+    clickRow(form->listgrados, form->listgrados->model()->index(biology, 0));
+    EXPECT_EQ(form->PanelSelTit->text(), QStringLiteral("Grado en Biología"));
+    EXPECT_TRUE(form->GridNotas->isVisible());
+    EXPECT_TRUE(form->BotReq->isVisible());
+}
+
 TEST_F(DegreeScreen, IllustrativeMarksCarryTheEditionsNote)
 {
     form->BotMenuGradosClick();
@@ -180,14 +274,24 @@ TEST_F(DegreeScreen, DegreeWithAlternativeNamesShowsItsMarkAndHint)
     EXPECT_EQ(form->listgrados->cellText(without, 1), QString());
     installHintBubbles();
     form->show();
-    form->listgradosMouseMove(withNames);
-    const QString hint = form->listgrados->viewport()->toolTip();
+    QWidget* rows = form->listgrados->viewport();
+    form->listgrados->scrollTo(form->listgrados->model()->index(withNames, 0));
+    QApplication::processEvents();
+    const QPoint over = form->listgrados->visualRect(form->listgrados->model()->index(withNames, 0)).center();
+    QTest::mouseMove(rows, over);
+    const QString hint = rows->toolTip();
     EXPECT_TRUE(hint.startsWith(QStringLiteral("    ") + text(538))) << "the heading keeps its indent";
     EXPECT_TRUE(hint.contains(QStringLiteral("\n-")));
-    QWidget* rows = form->listgrados->viewport();
-    QHelpEvent rest(QEvent::ToolTip, QPoint(5, 5), rows->mapToGlobal(QPoint(5, 5)));
+    QHelpEvent rest(QEvent::ToolTip, over, rows->mapToGlobal(over));
     QApplication::sendEvent(rows, &rest);
-    EXPECT_TRUE(hintShown());
+    const TMonHint* bubble = shownHint();
+    ASSERT_NE(bubble, nullptr);
+    // Sized to its lines: none of them wraps, the first included.
+    const QRect area = TMonHint::textArea(bubble->size());
+    const QStringList lines = hint.split(QLatin1Char('\n'));
+    for (const QString& line : lines)
+        EXPECT_LE(bubble->fontMetrics().horizontalAdvance(line), area.width()) << line.toStdString();
+    EXPECT_LT(area.height(), int(lines.size() + 1) * bubble->fontMetrics().lineSpacing()) << "one line each";
     form->listgradosMouseMove(without);
     EXPECT_TRUE(form->listgrados->viewport()->toolTip().isEmpty());
     EXPECT_FALSE(hintShown()) << "another row cancels the hint";

@@ -53,13 +53,17 @@ TEST_F(DoubleDegreesList, PairsAreListedUniversityByUniversity)
 {
     addDoubles(north, {{law, business, "10,9", false}, {maths, physics, " 9,0", false}, {business, law, " 8,0", false}});
     addDoubles(south, {{law, law, " 7,0", false}, {law, 0, " 5,0", false}});
-    const QByteArray own = " Derecho y Ciencias J. + "; // cut to 20 characters, then trimmed
-    EXPECT_EQ(texts(double_degrees::doublesOfDegree(store(), law)),
-              (QList<QByteArray>{"        UNIVERSIDAD 1|H", own + name(business), own + name(business), "",
-                                 "        UNIVERSIDAD 2|H", own + name(law), own + name(law)}));
+    // Longer than 20 characters: shortened at a word, the ellipsis instead of the dot.
+    const QByteArray own = " Derecho y Ciencias\x85 + ";
+    const QList<ListingLine> lawPairs = double_degrees::doublesOfDegree(store(), law);
+    EXPECT_EQ(texts(lawPairs), (QList<QByteArray>{"        UNIVERSIDAD 1|H", own + name(business), own + name(business), "",
+                                                  "        UNIVERSIDAD 2|H", own + name(law), own + name(law)}));
+    EXPECT_EQ(lawPairs[1].hint, " Derecho y Ciencias Juridicas + ADE") << "the whole name on hover";
+    EXPECT_TRUE(lawPairs[0].hint.isEmpty());
     // The university without a pair for the degree adds nothing.
     EXPECT_EQ(texts(double_degrees::doublesOfDegree(store(), physics)),
               (QList<QByteArray>{"        UNIVERSIDAD 1|H", " Fisica. + " + name(maths)}));
+    EXPECT_TRUE(double_degrees::doublesOfDegree(store(), physics)[1].hint.isEmpty()) << "a whole name needs no hint";
     EXPECT_TRUE(double_degrees::doublesOfDegree(store(), alone).isEmpty());
     EXPECT_TRUE(double_degrees::doublesOfDegree(store(), 0).isEmpty());
 
@@ -67,6 +71,20 @@ TEST_F(DoubleDegreesList, PairsAreListedUniversityByUniversity)
     EXPECT_EQ(printout.title, "Dobles grados: " + name(physics));
     EXPECT_EQ(printout.lines, (QList<QByteArray>{"        UNIVERSIDAD 1", (" Fisica. + " + name(maths)).left(65)}));
     EXPECT_EQ(printout.boldLines, QList<int>{1});
+}
+
+TEST_F(DoubleDegreesList, APrintedLineLongerThanTheReportLineEndsAtAWord)
+{
+    const int telecom = addDegree("Grado en Ingenieria de Tecnologias de Telecomunicacion", 4, {});
+    const int informatics = addDegree("Grado en Ingenieria Informatica", 4, {});
+    commit();
+    addDoubles(north, {{informatics, telecom, " 9,0", false}});
+    const auto printout =
+        double_degrees::doublesPrintout(store(), informatics, double_degrees::doublesOfDegree(store(), informatics));
+    // " Grado en Ingenieria… + " and the partner's 54 characters make 78: the
+    // partner's name ends at its last whole word within 65.
+    EXPECT_EQ(printout.lines, (QList<QByteArray>{"        UNIVERSIDAD 1",
+                                                 " Grado en Ingenieria\x85 + Grado en Ingenieria de Tecnologias de\x85"}));
 }
 
 TEST_F(DoubleDegreesList, GridOfTheSelectedDegreeAndItsCommunities)
@@ -80,6 +98,17 @@ TEST_F(DoubleDegreesList, GridOfTheSelectedDegreeAndItsCommunities)
     const QByteArray partner = "+ " + padded("ADE", 45);
     EXPECT_EQ(cells, (QList<QByteArray>{"- " + name(law) + "|", "     Se imparte en...|", "|", "- UNIVERSIDAD 1| ",
                                         partner + "| 10,9", partner + "|  -  "}));
+    for (const GridRow& row : grid.rows)
+        EXPECT_TRUE(row.hint.isEmpty()) << row.cell0.toStdString() << ": nothing shortened";
+
+    // A partner longer than its 45 characters ends at a word, whole on hover.
+    const int telecom = addDegree("Grado en Ingenieria de Tecnologias de Telecomunicacion", 4, {});
+    commit();
+    addDoubles(south, {{telecom, law, " 6,5", false}});
+    const GridRow longPartner = double_degrees::doublesGrid(store(), law).rows.last();
+    EXPECT_EQ(longPartner.cell0, "+ " + padded("Grado en Ingenieria de Tecnologias de\x85", 45));
+    EXPECT_EQ(longPartner.cell1, "  6,5");
+    EXPECT_EQ(longPartner.hint, "Grado en Ingenieria de Tecnologias de Telecomunicacion");
     EXPECT_TRUE(grid.communities[2]);
     EXPECT_FALSE(grid.communities[1]) << "a pair with an unknown partner counts nowhere";
 

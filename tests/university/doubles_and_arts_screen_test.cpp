@@ -23,6 +23,14 @@ QStringList listTexts(const QListWidget* list)
     return texts;
 }
 
+// No line offers a telephone label without its number.
+void expectNoEmptyTelephone(const QStringList& lines, const char* where)
+{
+    static const QRegularExpression emptyLabel(QStringLiteral("Tel\\.\\s*(-\\s*)?$"));
+    for (const QString& line : lines)
+        EXPECT_FALSE(emptyLabel.match(line).hasMatch()) << where << ": " << line.toStdString();
+}
+
 class DoublesAndArts : public DegreeScreen {
 protected:
     void SetUp() override
@@ -73,6 +81,86 @@ TEST_F(DoublesAndArts, DoubleDegreesFromTheMenuListAndPrintADegreesPairs)
     run(*form, {{"BotRetroceder", click(),
                  [&] { return shown(form->PanelMenu) && !form->DoublesMode && !shown(form->listSel2); },
                  "back to the screen's menu"}});
+}
+
+TEST_F(DoublesAndArts, ADegreesNameCutInItsPairsEndsAtAWordAndShowsWholeOnHover)
+{
+    QTest::mouseClick(form->BotMenuDobles, Qt::LeftButton);
+    int longName = -1;
+    for (int row = 0; row < form->ListComunidad->count() && longName < 0; ++row)
+        if (!form->ListComunidad->item(row)->text().startsWith(QLatin1Char('-')) &&
+            form->ListComunidad->item(row)->text().trimmed().size() > 20)
+            longName = row;
+    ASSERT_GE(longName, 0);
+    const QString whole = form->ListComunidad->item(longName)->text().trimmed();
+    QTest::mouseClick(form->ListComunidad->viewport(), Qt::LeftButton, {},
+                      form->ListComunidad->visualItemRect(form->ListComunidad->item(longName)).center());
+    ASSERT_TRUE(shown(form->listSel2));
+    int pairs = 0;
+    for (int row = 0; row < form->listSel2->count(); ++row) {
+        const QListWidgetItem* line = form->listSel2->item(row);
+        if (!line->text().startsWith(QLatin1Char(' ')) || line->text().startsWith(QStringLiteral("   ")))
+            continue; // a university's header or the gap between universities
+        ++pairs;
+        const int plus = int(line->text().indexOf(QStringLiteral(" + ")));
+        EXPECT_TRUE(cutAtAWord(line->text().mid(1, plus - 1), whole)) << line->text().toStdString();
+        EXPECT_EQ(line->toolTip(), QLatin1Char(' ') + whole + QStringLiteral(" + ") + line->text().mid(plus + 3).trimmed());
+    }
+    ASSERT_GT(pairs, 0);
+    EXPECT_EQ(hintOver(form->listSel2, form->listSel2->model()->index(1, 0)), form->listSel2->item(1)->toolTip())
+        << "the whole name on hover";
+
+    // Printed, a line keeps the report's width; a longer one ends at a word.
+    RecordingPrintService printer;
+    QTest::mouseClick(form->BotImprimir, Qt::LeftButton);
+    ASSERT_EQ(printer.jobs.size(), 1u);
+    const QStringList printed = printedTexts(printer.jobs[0]);
+    for (int row = 1; row < form->listSel2->count(); ++row) {
+        const QString line = form->listSel2->item(row)->text().trimmed();
+        if (line.isEmpty())
+            continue;
+        EXPECT_TRUE(std::any_of(printed.begin(), printed.end(), [&](const QString& p) {
+            const QString text = p.trimmed();
+            return text == line || (text.size() <= 65 && cutAtAWord(text, line));
+        })) << line.toStdString();
+    }
+}
+
+TEST_F(DoublesAndArts, APartnersNameCutInTheGridEndsAtAWordAndShowsWholeOnHover)
+{
+    form->BotMenuGradosClick();
+    form->ListramasClick(degree_lists::kAllDegrees - 1);
+    int row = -1;
+    for (size_t r = 0; r < form->RowDegree.size() && row < 0; ++r) {
+        const int degree = form->RowDegree[r];
+        if (degree == 0)
+            continue;
+        for (const GridRow& pair : double_degrees::doublesGrid(store(), degree).rows)
+            if (!pair.hint.isEmpty())
+                row = int(r);
+    }
+    ASSERT_GE(row, 0) << "some partner's name is longer than its column";
+    const QModelIndex degreeRow = form->listgrados->model()->index(row, 0);
+    form->listgrados->scrollTo(degreeRow);
+    QApplication::processEvents();
+    QTest::mouseClick(form->listgrados->viewport(), Qt::LeftButton, {}, form->listgrados->visualRect(degreeRow).center());
+    QTest::mouseClick(form->BotDoblesCar, Qt::LeftButton);
+    ASSERT_TRUE(form->DoublesMode);
+    int cut = -1;
+    for (int r = 0; r < form->GridNotas->rowCount(); ++r) {
+        const QString cell = form->GridNotas->cellText(r, 0);
+        const QString whole = form->GridNotas->item(r, 0)->toolTip();
+        if (!cell.startsWith(QStringLiteral("+ ")))
+            continue;
+        if (whole.isEmpty()) {
+            EXPECT_FALSE(cell.trimmed().endsWith(QChar(0x2026))) << cell.toStdString();
+            continue;
+        }
+        EXPECT_TRUE(cutAtAWord(cell.mid(2), whole)) << r;
+        cut = r;
+    }
+    ASSERT_GE(cut, 0);
+    EXPECT_EQ(hintOver(form->GridNotas, form->GridNotas->model()->index(cut, 0)), form->GridNotas->item(cut, 0)->toolTip());
 }
 
 TEST_F(DoublesAndArts, DoubleDegreesOfTheSelectedDegreeBlinkOnTheStarMap)
@@ -163,7 +251,7 @@ TEST_F(DoublesAndArts, PlasticArtsSchoolsByCommunityAndBySpecialty)
     ASSERT_TRUE(shown(form->PanelEstrellas));
     clickCommunity(1);
     EXPECT_TRUE(form->ListSel->item(0)->text().startsWith(QStringLiteral("-  ")));
-    EXPECT_TRUE(form->ListSel->item(0)->text().contains(QStringLiteral("Tel. ")));
+    expectNoEmptyTelephone(listTexts(form->ListSel), "the schools of a community");
 
     QTest::mouseClick(form->BotArtesEsp, Qt::LeftButton);
     ASSERT_TRUE(shown(form->ListComunidad));
@@ -181,6 +269,22 @@ TEST_F(DoublesAndArts, PlasticArtsSchoolsByCommunityAndBySpecialty)
     ASSERT_EQ(printer.jobs.size(), 1u);
     const QStringList printed = listTexts(form->ListSel);
     EXPECT_GT(printed.filter(QRegularExpression(QStringLiteral("^- "))).size(), 5);
+    expectNoEmptyTelephone(printed, "the plastic arts printout on screen");
+    expectNoEmptyTelephone(printedTexts(printer.jobs[0]), "the plastic arts printout");
+}
+
+TEST_F(DoublesAndArts, DramaSchoolsShowNoTelephoneLabelWithoutANumber)
+{
+    RecordingPrintService printer;
+    form->BotMenuArtesMouseMove();
+    QTest::mouseClick(form->BotDramatico, Qt::LeftButton);
+    QTest::mouseClick(form->BotArtesLug, Qt::LeftButton);
+    const QStringList schools = listTexts(form->ListSel);
+    ASSERT_GT(schools.filter(QStringLiteral("Especialidades")).size(), 1) << "the schools are listed";
+    expectNoEmptyTelephone(schools, "where to study drama");
+    QTest::mouseClick(form->BotImprimirN, Qt::LeftButton);
+    ASSERT_EQ(printer.jobs.size(), 1u);
+    expectNoEmptyTelephone(printedTexts(printer.jobs[0]), "the drama printout");
 }
 
 TEST_F(DoublesAndArts, OtherStudiesOpenItemsLinksAndTheSportsCentres)

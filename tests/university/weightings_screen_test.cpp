@@ -59,7 +59,7 @@ TEST_F(WeightingsScreen, ThresholdButtonsListDegreesAndARowItsPlaces)
         {"ButtonCorte8", click(), [&] { return w.L->rowCount() > 0 && w.L->rowCount() < rowsOver6; },
          "fewer degrees over 10"},
         {"L", clickRow(0),
-         [&] { return shown(w.listcalc) && w.listcalc->rowCount() > 0 && w.LabelCorte3->text() == w.L->cellText(0, 0); },
+         [&] { return shown(w.listcalc) && w.listcalc->rowCount() > 0 && w.LabelCorte3->text() == w.L->cellText(0, 0).trimmed(); },
          "the first degree's places are listed"},
     });
     for (int row = 0; row < w.listcalc->rowCount(); ++row) {
@@ -137,6 +137,55 @@ TEST_F(WeightingsScreen, InformationPagesAreBundledWithTheirOfficialLinks)
     QTest::mouseClick(w.ButtonRetroN, Qt::LeftButton);
     EXPECT_FALSE(w.Timermueve->isActive());
     EXPECT_EQ(returned, 1);
+}
+
+TEST_F(WeightingsScreen, EveryCaptionIsArialTenPlain)
+{
+    TForm6& w = *weightings;
+    auto expectArialTenPlain = [](QWidget* view) {
+        for (QWidget* control : view->findChildren<QWidget*>()) {
+            if (!qobject_cast<QLabel*>(control) && !qobject_cast<QPushButton*>(control))
+                continue;
+            const QFontInfo font(control->font());
+            EXPECT_EQ(font.pointSize(), 10) << control->objectName().toStdString();
+            EXPECT_FALSE(font.bold()) << control->objectName().toStdString();
+            EXPECT_EQ(control->font().family(), QStringLiteral("Arial")) << control->objectName().toStdString();
+        }
+    };
+    w.ShowCutOffMarks();
+    QTest::mouseClick(w.Buttoncorte6, Qt::LeftButton);
+    expectArialTenPlain(w.PanelCorte);
+    w.ShowWeightings();
+    expectArialTenPlain(w.PanelPonderacion);
+    w.ShowInformation(0);
+    expectArialTenPlain(w.Panelinfo);
+    w.Timermueve->stop();
+}
+
+TEST_F(WeightingsScreen, ANameLongerThanItsColumnEndsAtAWordAndShowsWholeOnHover)
+{
+    TForm6& w = *weightings;
+    w.ShowCutOffMarks();
+    QTest::mouseClick(w.Buttoncorte6, Qt::LeftButton);
+    int shortened = -1;
+    for (int row = 0; row < w.L->rowCount(); ++row) {
+        const QString cell = w.L->cellText(row, 0);
+        const QString whole = w.L->item(row, 0)->toolTip();
+        EXPECT_LE(cell.size(), 50) << row;
+        if (whole.isEmpty()) {
+            EXPECT_FALSE(cell.endsWith(QChar(0x2026))) << cell.toStdString();
+            continue;
+        }
+        EXPECT_TRUE(cutAtAWord(cell, whole)) << row;
+        if (shortened < 0)
+            shortened = row;
+    }
+    ASSERT_GE(shortened, 0) << "some name is longer than its column";
+    const QString whole = w.L->item(shortened, 0)->toolTip();
+    const QModelIndex cell = w.L->model()->index(shortened, 0);
+    EXPECT_EQ(hintOver(w.L, cell), whole) << "the whole name on hover";
+    QTest::mouseClick(w.L->viewport(), Qt::LeftButton, {}, w.L->visualRect(cell).center());
+    EXPECT_EQ(w.LabelCorte3->text(), whole) << "the title over the places has room for the whole name";
 }
 
 TEST_F(WeightingsScreen, TheDegreeScreensButtonsAskForTheirView)

@@ -185,4 +185,41 @@ TEST_F(WhereToStudy, DoubleDegreesOfThePlaceFollowOnlyWhenItsBlockHasPairs)
     EXPECT_EQ(printout.lines[5], "Nombre alternativo" + std::string(33, ' ') + "11,2") << "a double degree has no marker";
 }
 
+TEST_F(WhereToStudy, ANameLongerThanItsColumnEndsAtAWordOnScreenAndOnPaper)
+{
+    const int place = addPlace(1, "Universidad");
+    const std::string robotics = "Grado en Ingenieria Electronica, Robotica y Mecatronica"; // 55 characters
+    const std::string telecom = "Grado en Ingenieria de Tecnologias de Telecomunicacion";  // 54
+    const int first = addDegree(robotics, 4, {{place, 80}});
+    const int second = addDegree(telecom, 4, {{place, 90}});
+    commit();
+    addDoubles(place, {{first, second, " 9,5", false}});
+    const QList<PlaceDegreeLine> lines = composePlaceDegrees(store(), place);
+    ASSERT_EQ(lines.size(), 7);
+
+    struct Case {
+        qsizetype line;
+        QByteArray cell0;
+        QByteArray hint;
+    };
+    // The degree's cell holds the marker and 54 characters: the 55 of the
+    // first name end at "y"; the second fits.
+    for (const Case& c : {Case{0, "<Grado en Ingenieria Electronica, Robotica y\x85", QByteArray::fromStdString(robotics)},
+                          Case{1, "<" + QByteArray::fromStdString(telecom), {}},
+                          // A double degree's partner has 51 characters.
+                          Case{4, QByteArray::fromStdString(robotics), {}},
+                          Case{5, " + Grado en Ingenieria de Tecnologias de\x85", QByteArray::fromStdString(telecom)}}) {
+        const GridRow row = placeGridRow(lines[c.line]);
+        EXPECT_EQ(row.cell0.trimmed(), c.cell0.trimmed()) << c.line;
+        EXPECT_EQ(row.cell0.size(), 55) << c.line;
+        EXPECT_EQ(row.hint, c.hint) << c.line;
+    }
+    EXPECT_EQ(lines[0].text.right(4), " 8,0") << "the mark keeps its place";
+
+    // On paper the first cell has 50 characters: a name ends at a word there too.
+    const PlacePrintout printout = composePlacePrintout(store(), place, lines);
+    EXPECT_EQ(printout.lines[1], "\x95Grado en Ingenieria Electronica, Robotica y\x85" + std::string(5, ' ') + "  8,0");
+    EXPECT_EQ(printout.lines[2], "\x95Grado en Ingenieria de Tecnologias de\x85" + std::string(11, ' ') + "  9,0");
+}
+
 } // namespace
