@@ -3,6 +3,7 @@
 
 #include "data/data_store.h"
 #include "data/map_regions.h"
+#include "kit/map_picture.h"
 #include "kit/screen_kit.h"
 #include "platform/open_service.h"
 #include "platform/owner_drawn.h"
@@ -160,8 +161,9 @@ void TForm1::mapaMouseMove(int x, int y)
         return;
     }
     const QPoint at = mapa->mapTo(this, QPoint(x, y + 20));
-    PanelMapa->setGeometry(at.x(), at.y(), MapState::kCaptionWidth, kCaptionHeight);
-    PanelMapa->setText(kit::display(text::trimRight(text::from(store_.comunida[hoverCommunity_], 3))));
+    const QString name = kit::display(text::trimRight(text::from(store_.comunida[hoverCommunity_], 3)));
+    PanelMapa->setGeometry(at.x(), at.y(), mapCaptionWidth(*PanelMapa, name, MapState::kCaptionWidth), kCaptionHeight);
+    PanelMapa->setText(name);
     mapa->setCursor(Qt::PointingHandCursor);
     PanelMapa->show();
     PanelMapa->raise();

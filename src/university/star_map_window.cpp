@@ -2,6 +2,7 @@
 
 #include "data/data_store.h"
 #include "data/map_regions.h"
+#include "kit/map_picture.h"
 #include "kit/screen_kit.h"
 #include "platform/cp1252.h"
 #include "university/star_map_doubles.h"
@@ -110,15 +111,13 @@ void TForm7::MapaEstrellasMouseMove(int x, int y)
     const RegionGrid& grid = store_.regionGrids.communities;
     if (x <= 0 || x > grid.columns() || y <= 0 || y > grid.rows())
         return;
-    PanelMapa->setGeometry(x, y, MapState::kCaptionWidth, kCaptionHeight);
     const int region = regionAt(store_.regionGrids, MapKind::Communities, x, y);
     store_.mapState.currentRegion = region;
-    if (isCommunity(region)) {
-        const auto name = text::trimRight(text::cut(text::from(store_.comunida[region], 3), kCommunityNameWidth));
-        PanelMapa->setText(cp1252::decode(name));
-    } else {
-        PanelMapa->clear();
-    }
+    const QString name = isCommunity(region) ? cp1252::decode(text::trimRight(text::cut(
+                                                   text::from(store_.comunida[region], 3), kCommunityNameWidth)))
+                                             : QString();
+    PanelMapa->setGeometry(x, y, mapCaptionWidth(*PanelMapa, name, MapState::kCaptionWidth), kCaptionHeight);
+    PanelMapa->setText(name);
     PanelMapa->show();
 }
 
