@@ -1,6 +1,8 @@
 #include "vocational/fp_grade.h"
 
 #include "data/data_store.h"
+#include "vocational/fp_catalogue.h"
+#include "vocational/higher_titles.h"
 
 #include <algorithm>
 
@@ -15,7 +17,14 @@ FpGrade intermediateGrade()
 
 FpGrade higherGrade()
 {
-    return {FpGrade::Kind::Higher, 392, 190, false, true, kCityCodes, 0, true, "***"};
+    FpGrade grade{FpGrade::Kind::Higher, 392, 190, false, true, kCityCodes, 0, true, "***"};
+    // The module heading follows the jobs and the duration.
+    grade.modulesHeadingRow = true;
+    grade.moduleHeadingFrom = 7;
+    grade.dashBullets = true;
+    grade.previewPoints = 10;
+    grade.previewFollowsFontSize = true;
+    return grade;
 }
 
 FpGrade basicGrade()
@@ -73,6 +82,13 @@ const BlockTable& FpGrade::details(const DataStore& store) const
     case Kind::Basic: break;
     }
     return store.asignaba;
+}
+
+fp_catalogue::TitlePrint FpGrade::titlePrint(const DataStore& store, int title, const std::vector<int>& communities) const
+{
+    if (kind == Kind::Higher)
+        return higher_titles::titlePrint(store, title, communities);
+    return fp_catalogue::titlePrint(store, *this, title, communities);
 }
 
 const TextTable& FpGrade::centreTable(const DataStore& store, int table) const

@@ -7,10 +7,14 @@
 #include <vector>
 
 class DataStore;
+namespace fp_catalogue {
+struct TitlePrint;
+}
 
-// What sets the three FP browsers apart in where a title can be studied:
-// their own grade's centre records and catalogue, and the few rules in which
-// they differ. Everything else of the where-to-study engine is common.
+// What sets the three FP browsers apart in where a title can be studied and
+// how its pages show: their own grade's centre records and catalogue, and the
+// few rules in which they differ. Everything else of the where-to-study engine
+// and of the title pages is common.
 struct FpGrade {
     enum class Kind { Intermediate, Higher, Basic };
     Kind kind;
@@ -36,6 +40,18 @@ struct FpGrade {
     bool titleStars = true;
     // A community where the chosen title is not taught beeps.
     bool beepsWithoutCentres = false;
+    // The modules page opens with a heading row of its own.
+    bool modulesHeadingRow = false;
+    // The row of the modules page from which its module heading (the first
+    // row opening with "-") is looked for.
+    int moduleHeadingFrom = 0;
+    // A row whose second character is "-", on any page, shows a bullet
+    // instead of its first two characters.
+    bool dashBullets = false;
+    // The fixed-pitch size of a title printout's preview, and whether the
+    // run's font size step is added to it.
+    int previewPoints = 9;
+    bool previewFollowsFontSize = false;
 
     const CentreTitles& records(const DataStore& store) const;
     // A title's catalogue line (1-based), as the centre lists show it.
@@ -46,6 +62,9 @@ struct FpGrade {
     const std::vector<int>& familyLines(const DataStore& store) const;
     const TextTable& familyNames(const DataStore& store) const;
     const BlockTable& details(const DataStore& store) const;
+    // A title's printout over the given communities (the higher grade prints
+    // its own pages).
+    fp_catalogue::TitlePrint titlePrint(const DataStore& store, int title, const std::vector<int>& communities) const;
     // The centre table 1..4 of the grade (the basic grade has its own lu2).
     const TextTable& centreTable(const DataStore& store, int table) const;
     bool isCity(std::string_view placeCode) const;

@@ -3,24 +3,21 @@
 #include "data/data_store.h"
 #include "data/screen_files.h"
 #include "kit/screen_kit.h"
-#include "platform/image_lists.h"
 #include "platform/open_service.h"
 #include "platform/owner_drawn.h"
-#include "platform/panel_transitions.h"
 #include "platform/tiled_picture.h"
 #include "vocational/centre_zones.h"
 #include "vocational/fp_centres.h"
 #include "vocational/fp_family_lists.h"
 #include "vocational/fp_print.h"
 #include "vocational/fp_screen_heading.h"
-#include "vocational/fp_titles.h"
+#include "vocational/fp_title_pages.h"
 #include "vocational/fp_where_view.h"
 #include "vocational/higher_titles.h"
 
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 #include <QUrl>
@@ -43,8 +40,6 @@ constexpr int kModulesLine = 312;
 constexpr int kUniversityLine = 717;
 constexpr int kGroupListHeight = 301;
 constexpr int kFamilyListHeight = 202;
-constexpr int kBulletIcon = 3;
-constexpr int kFirstModuleHeadingRow = 6;
 const QColor kVisited{128, 0, 128};
 
 // A caption too wide for its button goes on two lines, broken at the last
@@ -101,27 +96,6 @@ void TForm8::createControls()
     ListTitFP = lists_->titleList;
     Labeltitulo = lists_->Labeltitulo;
     Labeltitulo->setFont(arial(10, true));
-    listSelFP = new OwnerDrawnList(PanelSel);
-    listSelFP->setGeometry(10, 70, 660, 560);
-    listSelFP->setFont(arial(10));
-    kit::setColours(listSelFP, ColorScreen, Qt::black);
-    const QImage bullet = image_lists::imageList(QStringLiteral("ImageListSmall")).value(kBulletIcon);
-    // Every list: a row whose second character is "-" gets a bullet instead of
-    // its first two characters. The modules: the heading and the first module
-    // heading on the panel colour, a bullet on each module after it.
-    listSelFP->setDrawItem([=, this](QPainter& p, const QRect& r, int i, const DrawState&) {
-        const QString text = listSelFP->item(i)->text();
-        const bool modules = shown_ == Shown::Modules;
-        const bool heading = modules && (i == 0 || i == modulesHeadingRow_);
-        const bool bulleted = text.mid(1, 1) == QLatin1String("-") ||
-                              (modules && modulesHeadingRow_ >= 0 && i > modulesHeadingRow_ && !text.isEmpty() &&
-                               !text.startsWith(QLatin1Char(' ')));
-        drawIconRow(listSelFP, p, r, i, bulleted ? bullet : QImage(), heading ? ColorPanel : QColor());
-        if (text.mid(1, 1) == QLatin1String("-")) {
-            p.fillRect(r.adjusted(24, 0, 0, 0), listSelFP->palette().color(QPalette::Base));
-            p.drawText(r.adjusted(24, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text.mid(2));
-        }
-    });
 
     const int buttonsTop = 640;
     botTodaFP = button(PanelSel, QRect(10, buttonsTop, 170, 36));
@@ -139,11 +113,13 @@ void TForm8::createControls()
     PanelSelTit = where->PanelSelTit;
     lists_->setHeading(PanelSelTit);
     TimerParpadeo = where->TimerParpadeo;
+    pages_ = new FpTitlePages(store_, grade_, *where);
+    listSelFP = pages_->listSelFP;
     createTitleMenu();
 
     kit::nameControls({{fondo, "fondo"}, {LabelFP1, "LabelFP1"}, {labelCentro, "labelCentro"}, {PanelFP, "PanelFP"},
                        {MenuFP1, "MenuFP1"}, {MenuFP2, "MenuFP2"}, {menuFP3, "menuFP3"}, {PanelSel, "PanelSel"},
-                       {ListTitFP, "ListTitFP"}, {listSelFP, "listSelFP"}, {BotRetrocederFP, "BotRetrocederFP"},
+                       {ListTitFP, "ListTitFP"}, {BotRetrocederFP, "BotRetrocederFP"},
                        {botTodaFP, "botTodaFP"}, {BotInternetC, "BotInternetC"}, {BotImprimir, "BotImprimir"}});
 
     connect(MenuFP1, &QPushButton::clicked, this, &TForm8::MenuFP1Click);
@@ -172,7 +148,7 @@ void TForm8::createControls()
     connect(where, &FpWhereView::communitiesChosen, this, [this](const std::vector<int>& communities) {
         where->hideAll();
         PanelFpTit->show();
-        printTitle(communities, true);
+        pages_->printTitle(title_, communities);
     });
 }
 
@@ -284,10 +260,8 @@ void TForm8::showTitle(int title)
 {
     title_ = title;
     lists_->hide();
-    listSelFP->clear();
-    listSelFP->show();
+    pages_->open(title);
     BotRetrocederFP->show();
-    PanelSelTit->clear();
     const UiText& t = store_.uiText;
     MenuFpTit1->setText(t[317]);
     MenuFpTit2->setText(t[277]);
@@ -297,7 +271,6 @@ void TForm8::showTitle(int title)
     MenuFpTit5->setText(t[321]);
     MenuFpTit6->setText(t[322]);
     PanelFpTit->show();
-    where->blinkHeading(kit::display(text::trimRight(store_.fp[title])));
 }
 
 void TForm8::markVisited(QPushButton* entry)
@@ -309,27 +282,6 @@ void TForm8::markVisited(QPushButton* entry)
     palette.setColor(QPalette::ButtonText, kVisited);
     entry->setPalette(palette);
     PanelEstadistica->hide();
-}
-
-void TForm8::showList(int headingLine, const std::vector<std::string>& rows, Shown shown)
-{
-    shown_ = shown;
-    modulesHeadingRow_ = -1;
-    for (size_t row = kFirstModuleHeadingRow + 1; shown == Shown::Modules && row < rows.size(); ++row)
-        if (rows[row].rfind('-', 0) == 0) {
-            modulesHeadingRow_ = static_cast<int>(row);
-            break;
-        }
-    where->reja->hide();
-    PanelSelTit->setText(store_.uiText[headingLine]);
-    QStringList lines;
-    for (const std::string& row : rows)
-        lines << kit::display(row);
-    listSelFP->setFont(arial(10));
-    listSelFP->unsetCursor();
-    ShowWithCircle(listSelFP, 0);
-    listSelFP->setLines(lines);
-    ShowWithCircle(listSelFP, 1);
 }
 
 void TForm8::MenuFpTit1Click()
@@ -345,17 +297,17 @@ void TForm8::MenuFpTit1Click()
 
 void TForm8::MenuFpTit2Click()
 {
-    showList(kRequirementsLine, higher_titles::requirementRows(store_, title_), Shown::Plain);
+    pages_->show(kRequirementsLine, higher_titles::requirementRows(store_, title_), fp_pages::Page::Plain);
 }
 
 void TForm8::MenuFpTit3Click()
 {
-    showList(kModulesLine, higher_titles::moduleRows(store_, title_), Shown::Modules);
+    pages_->show(kModulesLine, higher_titles::moduleRows(store_, title_), fp_pages::Page::Modules);
 }
 
 void TForm8::MenuFpTit4Click()
 {
-    showList(kUniversityLine, higher_titles::universityRows(store_), Shown::Plain);
+    pages_->show(kUniversityLine, higher_titles::universityRows(store_), fp_pages::Page::Plain);
 }
 
 void TForm8::MenuFPTitEstClick()
@@ -366,7 +318,11 @@ void TForm8::MenuFPTitEstClick()
 
 void TForm8::MenuFpTit5Click()
 {
-    printTitle(fp_catalogue::allCommunities(), false);
+    // Too long for every community: the title's menu gives way to the choice.
+    if (!pages_->printTitle(title_)) {
+        PanelFpTit->hide();
+        PanelFP->hide();
+    }
 }
 
 void TForm8::MenuFpTit6Click()
@@ -382,21 +338,6 @@ void TForm8::ButtonEstadClick(FpStatisticsView view)
 {
     if (exits_.openFpStatistics)
         exits_.openFpStatistics(view, title_, higher_titles::statisticsFamily(store_, title_));
-}
-
-void TForm8::printTitle(const std::vector<int>& communities, bool chosen)
-{
-    const fp_catalogue::TitlePrint print = higher_titles::titlePrint(store_, title_, communities);
-    if (!chosen && fp_titles::asksForCommunities(static_cast<int>(print.lines.size()), true)) {
-        // Too long for every community: the pupil chooses which to print.
-        PanelFpTit->hide();
-        PanelFP->hide();
-        where->askCommunities();
-        return;
-    }
-    where->reja->hide();
-    shown_ = Shown::Plain;
-    previewAndPrint(store_, listSelFP, kit::courier(10 + store_.run.fontSizeDelta), print);
 }
 
 void TForm8::MenuFP2Click()

@@ -5,11 +5,10 @@
 
 #include <QWidget>
 #include <functional>
-#include <string>
-#include <vector>
 
 class DataStore;
 class FpFamilyLists;
+class FpTitlePages;
 class FpWhereView;
 class OwnerDrawnList;
 class QFrame;
@@ -99,22 +98,18 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    enum class Shown { Plain, Modules };
     void createControls();
     void createTitleMenu();
     void showMenu();
     void markVisited(QPushButton* button);
-    void showList(int headingLine, const std::vector<std::string>& rows, Shown shown);
     void showPlaceButtons();
-    void printTitle(const std::vector<int>& communities, bool chosen);
     void leavePlaces();
 
     DataStore& store_;
     const FpGrade grade_ = higherGrade();
     Exits exits_;
     FpFamilyLists* lists_;
+    FpTitlePages* pages_;
     bool placesPath_ = false;
     int title_ = 0;
-    Shown shown_ = Shown::Plain;
-    int modulesHeadingRow_ = -1;
 };

@@ -5,21 +5,19 @@
 #include "kit/screen_kit.h"
 #include "platform/image_lists.h"
 #include "platform/owner_drawn.h"
-#include "platform/panel_transitions.h"
 #include "platform/tiled_picture.h"
 #include "vocational/fp_catalogue.h"
 #include "vocational/fp_family_lists.h"
 #include "vocational/fp_places.h"
 #include "vocational/fp_print.h"
 #include "vocational/fp_screen_heading.h"
-#include "vocational/fp_titles.h"
+#include "vocational/fp_title_pages.h"
 #include "vocational/fp_where_view.h"
 
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
-#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 
@@ -45,7 +43,6 @@ constexpr int kOwnGradeLine = 390;
 constexpr int kJobsHeadingLine = 199;
 constexpr int kStudiesHeadingLine = 312;
 constexpr int kGroupListHeight = 301;
-constexpr int kBulletIcon = 3;
 constexpr int kFamilyListHeight = 169;
 constexpr QSize kBubbleSize(119, 54);
 
@@ -84,20 +81,6 @@ void TForm3::createControls()
     ListPreFam = lists_->ListPreFam;
     ListTit = lists_->titleList;
     Labeltitulo = lists_->Labeltitulo;
-    listSelFP = new OwnerDrawnList(PanelSelec);
-    listSelFP->setGeometry(10, 70, 660, 560);
-    listSelFP->setFont(arial(10));
-    kit::setColours(listSelFP, ColorScreen, Qt::black);
-    const QImage bullet = image_lists::imageList(QStringLiteral("ImageListSmall")).value(kBulletIcon);
-    // The modules: the first heading row on the panel colour, a bullet on every
-    // row that does not continue the one before.
-    listSelFP->setDrawItem([=, this](QPainter& p, const QRect& r, int i, const DrawState&) {
-        const QString text = listSelFP->item(i)->text();
-        const bool heading = modulesShown_ && text.startsWith(QLatin1Char('-')) && i == firstHeadingRow_;
-        const bool marked = modulesShown_ && !heading && i > firstHeadingRow_ && firstHeadingRow_ >= 0 &&
-                            !text.isEmpty() && !text.startsWith(QLatin1Char(' '));
-        drawIconRow(listSelFP, p, r, i, marked ? bullet : QImage(), heading ? ColorPanel : QColor());
-    });
 
     const int buttonsTop = 640;
     BotRequisitos = button(PanelSelec, QRect(10, buttonsTop, 150, 36));
@@ -119,6 +102,8 @@ void TForm3::createControls()
     PanelSelTit = where->PanelSelTit;
     lists_->setHeading(PanelSelTit);
     TimerParpadeo = where->TimerParpadeo;
+    pages_ = new FpTitlePages(store_, grade_, *where);
+    listSelFP = pages_->listSelFP;
     heli = new QTimer(this);
     heli->setInterval(1);
     piloto = new QTimer(this);
@@ -136,7 +121,6 @@ void TForm3::createControls()
 
     kit::nameControls({{fondo, "fondo"}, {LabelFP1, "LabelFP1"}, {LabelAno, "LabelAno"}, {botTit2, "botTit2"},
                        {botLug2, "botLug2"}, {botSalir, "botSalir"}, {PanelSelec, "PanelSelec"}, {ListTit, "ListTit"},
-                       {listSelFP, "listSelFP"},
                        {BotRequisitos, "BotRequisitos"}, {BotPuesto, "BotPuesto"}, {botAsig, "botAsig"},
                        {BotImprimir, "BotImprimir"}, {BotRetrocederFP, "BotRetrocederFP"}, {BotTodoFP, "BotTodoFP"},
                        {heli, "heli"}, {piloto, "piloto"}});
@@ -159,7 +143,7 @@ void TForm3::createControls()
         connect(b, &QPushButton::pressed, this, &TForm3::eraseBubble);
     connect(where, &FpWhereView::communitiesChosen, this, [this](const std::vector<int>& communities) {
         where->startTitle(title_);
-        printTitle(communities, true);
+        pages_->printTitle(title_, communities);
     });
     connect(where, &FpWhereView::placeChosen, this, &TForm3::showPlaceButtons);
     connect(where, &FpWhereView::titleCommunityListed, this, &TForm3::recordCommunity);
@@ -313,45 +297,24 @@ void TForm3::openTitle(int title)
     for (QWidget* w : std::initializer_list<QWidget*>{ListPreFam, ListTit, Labeltitulo})
         w->hide();
     PanelSelec->show();
-    listSelFP->clear();
-    listSelFP->setFont(kit::arial(10));
-    listSelFP->show();
-    PanelSelTit->clear();
     where->startTitle(title);
-    where->blinkHeading(kit::display(text::trimRight(grade_.catalogue(store_)[title])));
-}
-
-void TForm3::showDetails(int headingLine, const std::vector<std::string>& rows)
-{
-    modulesShown_ = headingLine == kStudiesHeadingLine;
-    firstHeadingRow_ = -1;
-    for (size_t row = 0; row < rows.size() && firstHeadingRow_ < 0; ++row)
-        if (rows[row].rfind('-', 0) == 0)
-            firstHeadingRow_ = static_cast<int>(row);
-    where->reja->hide();
-    listSelFP->setFont(kit::arial(10));
-    PanelSelTit->setText(headingLine > 0 ? store_.uiText[headingLine] : QString());
-    QStringList lines;
-    for (const std::string& row : rows)
-        lines << kit::display(row);
-    ShowWithCircle(listSelFP, 0);
-    listSelFP->setLines(lines);
-    ShowWithCircle(listSelFP, 1);
+    pages_->open(title);
 }
 
 void TForm3::BotRequisitosClick()
 {
-    showDetails(0, fp_catalogue::requirementTexts(store_, fp_catalogue::titleKind(store_, grade_, title_)));
+    pages_->show(0, fp_catalogue::requirementTexts(store_, fp_catalogue::titleKind(store_, grade_, title_)),
+                 fp_pages::Page::Plain);
 }
 
 void TForm3::BotPuestoClick()
 {
-    showDetails(kJobsHeadingLine, fp_catalogue::jobLines(store_, grade_, title_));
+    pages_->show(kJobsHeadingLine, fp_catalogue::jobLines(store_, grade_, title_), fp_pages::Page::Plain);
 }
 
 void TForm3::botAsigClick()
 {
-    showDetails(kStudiesHeadingLine, fp_catalogue::studyLines(store_, grade_, title_));
+    pages_->show(kStudiesHeadingLine, fp_catalogue::studyLines(store_, grade_, title_), fp_pages::Page::Modules);
 }
 
 void TForm3::botLug2Click()
@@ -381,23 +344,10 @@ void TForm3::BotTodoFPClick()
     where->toggleAllFp();
 }
 
-void TForm3::printTitle(const std::vector<int>& communities, bool chosen)
-{
-    const fp_catalogue::TitlePrint print = fp_catalogue::titlePrint(store_, grade_, title_, communities);
-    if (!chosen && fp_titles::asksForCommunities(static_cast<int>(print.lines.size()), true)) {
-        // Too long for every community: the pupil chooses which to print.
-        where->askCommunities();
-        return;
-    }
-    where->reja->hide();
-    modulesShown_ = false;
-    previewAndPrint(store_, listSelFP, kit::courier(9), print);
-}
-
 void TForm3::BotImprimirClick()
 {
     if (titlesPath_) {
-        printTitle(fp_catalogue::allCommunities(), false);
+        pages_->printTitle(title_);
         return;
     }
     if (!placesPath_ || !where->places().placeChosen())

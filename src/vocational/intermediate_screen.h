@@ -12,6 +12,7 @@
 
 class DataStore;
 class FpFamilyLists;
+class FpTitlePages;
 class FpWhereView;
 class OwnerDrawnList;
 class QFrame;
@@ -126,9 +127,7 @@ private:
     // A title's heading, empty detail list and stars.
     void openTitle(int title);
     void showStart();
-    void showDetails(int headingLine, const std::vector<std::string>& rows);
     void showPlaceButtons();
-    void printTitle(const std::vector<int>& communities, bool chosen);
     void eraseBubble();
     void stopFlight();
 
@@ -138,10 +137,9 @@ private:
     bool titlesPath_ = false;
     bool placesPath_ = false;
     FpFamilyLists* lists_;
+    FpTitlePages* pages_;
     int title_ = 0;
     QList<QImage> pilotFrames_;
-    bool modulesShown_ = false;
-    int firstHeadingRow_ = -1;
     bool firstEntry_ = true;
     int stage_ = 1;
     int tick_ = 0;
