@@ -94,3 +94,8 @@ void DataStore::initialise(const StartOptions& options)
     loaders::loadLongLines(ctx, languageFile("informa_l"), informa_l, 60);
     loaders::loadLongLines(ctx, languageFile("materias_l"), materias_l, 60);
 }
+
+std::string uiLine(const DataStore& store, int line)
+{
+    return std::string(store.uiText.bytes(line));
+}

@@ -13,6 +13,7 @@
 
 #include <QStringList>
 #include <array>
+#include <string>
 
 class SettingsStore;
 
@@ -133,3 +134,6 @@ public:
     AltNameIndex altNames;
     ByteLists datgrub{3, 20, 50};
 };
+
+// UiText line n as bytes; empty for 0, which lists of lines use for an empty line.
+std::string uiLine(const DataStore& store, int line);

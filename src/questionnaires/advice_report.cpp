@@ -1,13 +1,13 @@
 #include "questionnaires/advice_report.h"
 
 #include "data/data_store.h"
+#include "questionnaires/career_studies.h"
 
 namespace advice {
 
 namespace {
 
 constexpr int kPanelWidth = 60;
-constexpr int kEngineeringGroup = 11;
 constexpr int kRuleLength = 29;
 constexpr int kLeadingGroups = 3;
 
@@ -22,12 +22,6 @@ constexpr int kFollowsLine = 598;
 constexpr int kCareersHeadingLine = 340;
 constexpr int kWithExamLine = 327;
 constexpr int kWithoutExamLine = 326;
-constexpr int kEngineeringLines[] = {386, 0, 387, 388, 389};
-
-std::string ui(const DataStore& store, int line)
-{
-    return line ? std::string(store.uiText.bytes(line)) : std::string();
-}
 
 std::string spaces(int n)
 {
@@ -36,28 +30,7 @@ std::string spaces(int n)
 
 std::string panelHeading(const DataStore& store, int line)
 {
-    return std::string(text::cut(ui(store, line) + spaces(12), kPanelWidth));
-}
-
-// Degrees whose records name the group in field 3 or 4, in file order.
-std::vector<std::string> degreesOf(const DataStore& store, int group)
-{
-    std::vector<std::string> names;
-    for (int degree = 1; degree <= store.carreran.count; ++degree)
-        if (store.datgrados.field(degree, 3) == group || store.datgrados.field(degree, 4) == group)
-            names.push_back(store.carreran[degree]);
-    return names;
-}
-
-// Higher-grade titles, once for each of the first four fields that names the group.
-std::vector<std::string> higherTitlesOf(const DataStore& store, int group)
-{
-    std::vector<std::string> names;
-    for (int title = 1; title <= store.fp.count; ++title)
-        for (int field = 1; field <= 4; ++field)
-            if (store.datfps.field(title, field) == group)
-                names.emplace_back(text::cut(store.fp[title], kPanelWidth));
-    return names;
+    return std::string(text::cut(uiLine(store, line) + spaces(12), kPanelWidth));
 }
 
 void append(std::vector<std::string>& lines, const std::vector<std::string>& more, const std::string& prefix = {})
@@ -71,23 +44,22 @@ void append(std::vector<std::string>& lines, const std::vector<std::string>& mor
 std::vector<std::string> careersPanel(const DataStore& store, int group)
 {
     std::vector<std::string> lines{store.itinerar[group], spaces(kPanelWidth), panelHeading(store, kWithExamLine)};
-    append(lines, degreesOf(store, group));
-    if (group == kEngineeringGroup) {
-        for (int line : kEngineeringLines)
-            lines.push_back(ui(store, line));
-    } else {
+    const career_studies::GroupStudies studies = career_studies::studiesOf(store, group);
+    append(lines, studies.degrees);
+    if (studies.engineeringNotes.empty()) {
         lines.push_back(spaces(kPanelWidth));
         lines.push_back(panelHeading(store, kWithoutExamLine));
     }
-    append(lines, higherTitlesOf(store, group));
+    append(lines, studies.engineeringNotes);
+    append(lines, studies.higherTitles);
     return lines;
 }
 
 std::vector<std::string> resultsDocument(const DataStore& store, const ResultTables& tables)
 {
-    std::vector<std::string> lines{ui(store, kResultsLine1) + " " + ui(store, kResultsLine2), ""};
+    std::vector<std::string> lines{uiLine(store, kResultsLine1) + " " + uiLine(store, kResultsLine2), ""};
     auto section = [&](int indent, int heading, const std::vector<std::string>& table) {
-        lines.push_back(spaces(indent) + ui(store, heading));
+        lines.push_back(spaces(indent) + uiLine(store, heading));
         lines.emplace_back();
         for (size_t row = 0; row < static_cast<size_t>(kGroups); ++row)
             lines.push_back(spaces(5) + (row < table.size() ? table[row] : std::string()));
@@ -98,7 +70,7 @@ std::vector<std::string> resultsDocument(const DataStore& store, const ResultTab
     lines.insert(lines.end(), 2, std::string());
     section(11, kAverageHeadingLine, tables.average);
     lines.emplace_back();
-    lines.push_back(spaces(44) + ui(store, kFollowsLine));
+    lines.push_back(spaces(44) + uiLine(store, kFollowsLine));
     return lines;
 }
 
@@ -110,16 +82,15 @@ CareersDocument careersDocument(const DataStore& store, const std::vector<int>& 
         l.push_back(store.itinerar[group]);
         document.groupLines.push_back(static_cast<int>(l.size()));
         l.emplace_back();
-        l.push_back(ui(store, kWithExamLine));
-        append(l, degreesOf(store, group), " ");
-        if (group == kEngineeringGroup) {
-            for (int line : kEngineeringLines)
-                l.push_back(ui(store, line));
-        } else {
+        l.push_back(uiLine(store, kWithExamLine));
+        const career_studies::GroupStudies studies = career_studies::studiesOf(store, group);
+        append(l, studies.degrees, " ");
+        if (studies.engineeringNotes.empty()) {
             l.emplace_back();
-            l.push_back(ui(store, kWithoutExamLine));
+            l.push_back(uiLine(store, kWithoutExamLine));
         }
-        append(l, higherTitlesOf(store, group), " ");
+        append(l, studies.engineeringNotes);
+        append(l, studies.higherTitles, " ");
         l.emplace_back();
         l.push_back(std::string(kRuleLength, '_'));
         l.emplace_back();
@@ -137,7 +108,7 @@ std::vector<int> leadingGroups(const std::vector<ResultRow>& ranking)
 
 std::string nameHeader(const DataStore& store, const std::string& name)
 {
-    return ui(store, kNameLine) + " " + name;
+    return uiLine(store, kNameLine) + " " + name;
 }
 
 int fillResultsPrintout(DataStore& store, const std::string& name, const std::vector<std::string>& results)
@@ -152,7 +123,7 @@ int fillCareersPrintout(DataStore& store, const CareersDocument& careers)
     std::vector<int> bold;
     for (int line : careers.groupLines)
         bold.push_back(line + 1);
-    return fillReport(store.report(store.reportBuffer), ui(store, kCareersHeadingLine), lines, bold);
+    return fillReport(store.report(store.reportBuffer), uiLine(store, kCareersHeadingLine), lines, bold);
 }
 
 std::string savedAdvice(const DataStore& store, const std::vector<std::string>& results,
@@ -162,7 +133,7 @@ std::string savedAdvice(const DataStore& store, const std::vector<std::string>& 
     auto add = [&bytes](const std::string& line) { bytes += line + "\r\n"; };
     for (const std::string& line : results)
         add(line);
-    add(ui(store, kCareersHeadingLine));
+    add(uiLine(store, kCareersHeadingLine));
     add("");
     for (const std::string& line : careers.lines)
         add(line);

@@ -1,6 +1,7 @@
 #include "questionnaires/eso_report.h"
 
 #include "data/data_store.h"
+#include "questionnaires/career_studies.h"
 
 #include <array>
 
@@ -29,7 +30,6 @@ constexpr int kHigherFpLine = 80;
 constexpr int kDegreesLine = 84;
 constexpr int kUniversityLine = 46;
 constexpr int kTitlesLine = 190;
-constexpr int kEngineeringLines[] = {386, 0, 387, 388, 389};
 
 // `itinerar` lines of the study-habit advice, by group 14..19.
 struct AdviceLines {
@@ -55,11 +55,6 @@ std::string itinerar(const DataStore& store, int line)
     return store.itinerar[line];
 }
 
-std::string ui(const DataStore& store, int line)
-{
-    return std::string(store.uiText.bytes(line));
-}
-
 std::string title(const DataStore& store)
 {
     return "       " + std::string(text::cut(store.itinerar[kTitleLine], kTitleLength));
@@ -71,13 +66,13 @@ std::vector<std::string> verdictLines(const DataStore& store, const ShortVerdict
 {
     std::vector<std::string> lines(kVerdictListLines);
     lines[0] = title(store);
-    lines[2] = ui(store, kAccordingLine);
+    lines[2] = uiLine(store, kAccordingLine);
     for (size_t i = 0; i < verdict.lines.size() && i < 4; ++i)
-        lines[3 + i] = ui(store, verdict.lines[i]);
+        lines[3 + i] = uiLine(store, verdict.lines[i]);
     if (verdict.arrowLine)
-        lines[11] = "   " + ui(store, kArrowLine);
+        lines[11] = "   " + uiLine(store, kArrowLine);
     if (verdict.closingLine > 0)
-        lines[12] = ui(store, verdict.closingLine);
+        lines[12] = uiLine(store, verdict.closingLine);
     return lines;
 }
 
@@ -92,13 +87,13 @@ EsoReport composeReport(const DataStore& store, const EsoScores& scores)
     std::vector<std::string>& l = report.lines;
     l.push_back(title(store));
     l.emplace_back();
-    l.push_back(ui(store, kAccordingLine));
-    l.push_back(ui(store, s >= 5.0 ? kEnoughLine1 : kLowLine1));
-    l.push_back(ui(store, s >= 5.0 ? kEnoughLine2 : kLowLine2));
-    l.push_back(ui(store, kScoreLine) + " " + formatScore(scores.overall));
+    l.push_back(uiLine(store, kAccordingLine));
+    l.push_back(uiLine(store, s >= 5.0 ? kEnoughLine1 : kLowLine1));
+    l.push_back(uiLine(store, s >= 5.0 ? kEnoughLine2 : kLowLine2));
+    l.push_back(uiLine(store, kScoreLine) + " " + formatScore(scores.overall));
     l.push_back(rule());
     l.emplace_back();
-    l.push_back(ui(store, kAdvisedLine));
+    l.push_back(uiLine(store, kAdvisedLine));
     l.push_back("      " + report.advice.first);
     l.push_back("      " + report.advice.second);
     l.push_back(rule());
@@ -106,11 +101,11 @@ EsoReport composeReport(const DataStore& store, const EsoScores& scores)
     l.push_back("        " + itinerar(store, 30));
     l.push_back(std::string(text::trimRight(store.itinerar[33])) + std::string(9, ' ') +
                 std::string(text::trimRight(store.itinerar[32])));
-    l.push_back("  " + ui(store, kCouldStudyLine));
+    l.push_back("  " + uiLine(store, kCouldStudyLine));
     for (int i = 0; i < kRankedLines; ++i)
         l.push_back(rankedLine(store, report.ranking[static_cast<size_t>(i)]));
     l.emplace_back();
-    l.push_back("  " + ui(store, kLikedLine));
+    l.push_back("  " + uiLine(store, kLikedLine));
     for (int i = 0; i < 2; ++i)
         l.push_back(rankedLine(store, report.liking[static_cast<size_t>(i)]));
     l.push_back(rule());
@@ -154,24 +149,20 @@ int likedIconGroup(const EsoReport& report)
 
 std::vector<std::string> careerLines(const DataStore& store, int careerGroup)
 {
+    const career_studies::GroupStudies studies = career_studies::studiesOf(store, careerGroup);
     std::vector<std::string> lines{"   " + itinerar(store, careerGroup)};
-    if (careerGroup != 11 && careerGroup != 12) {
+    auto append = [&lines](const std::vector<std::string>& more) { lines.insert(lines.end(), more.begin(), more.end()); };
+    if (careerGroup != career_studies::kArchitectureEngineeringGroup &&
+        careerGroup != career_studies::kEngineeringGroup) {
         lines.emplace_back();
-        lines.push_back("- " + ui(store, kHigherFpLine));
-        for (int title = 1; title <= store.fp.count; ++title)
-            for (int field = 1; field <= 4; ++field)
-                if (store.datfps.field(title, field) == careerGroup)
-                    lines.push_back(store.fp[title]);
+        lines.push_back("- " + uiLine(store, kHigherFpLine));
+        append(studies.higherTitles);
     }
-    if (careerGroup != 13) {
+    if (careerGroup != career_studies::kHigherFpGroup) {
         lines.emplace_back();
-        lines.push_back("- " + ui(store, kDegreesLine) + " " + ui(store, kUniversityLine));
-        for (int degree = 1; degree <= store.carreran.count; ++degree)
-            if (store.datgrados.field(degree, 3) == careerGroup || store.datgrados.field(degree, 4) == careerGroup)
-                lines.push_back(store.carreran[degree]);
-        if (careerGroup == 11)
-            for (int line : kEngineeringLines)
-                lines.push_back(line ? ui(store, line) : std::string());
+        lines.push_back("- " + uiLine(store, kDegreesLine) + " " + uiLine(store, kUniversityLine));
+        append(studies.degrees);
+        append(studies.engineeringNotes);
     }
     return lines;
 }
@@ -199,7 +190,7 @@ int fillCareersPrintout(DataStore& store, const std::vector<std::string>& career
     if (careers.empty())
         return 0;
     store.reportBuffer.set(0, careers.front());
-    store.reportBuffer.set(1, std::string(13, ' ') + ui(store, kTitlesLine));
+    store.reportBuffer.set(1, std::string(13, ' ') + uiLine(store, kTitlesLine));
     int line = 1;
     for (size_t i = 1; i < careers.size(); ++i)
         store.reportBuffer.set(++line, careers[i]);

@@ -355,7 +355,7 @@ Recommendation recommendModalities(const DataStore& store, const EsoScores& scor
     const bool overlapping =
         advice.first.find(liked) != std::string::npos || liked.find(advice.first) != std::string::npos;
     if (!combinedBest && !overlapping) {
-        const std::string also = std::string(store.uiText.bytes(kAlsoLine)) + " ";
+        const std::string also = uiLine(store, kAlsoLine) + " ";
         advice.second = std::string(text::cut(also, kAlsoLength)) + liked;
     }
     return advice;

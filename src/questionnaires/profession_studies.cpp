@@ -38,7 +38,7 @@ void linkByFields(std::vector<std::vector<int>>& rows, const IntRecords& records
                 link(rows, profession, line);
 }
 
-std::string trimmed(std::string_view text)
+std::string trimRightSpaces(std::string_view text)
 {
     return std::string(text::trimRight(text));
 }
@@ -46,15 +46,15 @@ std::string trimmed(std::string_view text)
 std::string entryName(const DataStore& store, StudyKind kind, int entry)
 {
     switch (kind) {
-    case kDegrees: return trimmed(store.carreran[entry]);
-    case kHigherTitles: return trimmed(store.fp[entry]);
-    case kIntermediateTitles: return trimmed(store.fp2[entry]);
+    case kDegrees: return trimRightSpaces(store.carreran[entry]);
+    case kHigherTitles: return trimRightSpaces(store.fp[entry]);
+    case kIntermediateTitles: return trimRightSpaces(store.fp2[entry]);
     default:
         if (entry == kMasterStudies)
-            return std::string(store.uiText.bytes(kMasterLine));
+            return uiLine(store, kMasterLine);
         if (entry == kDoctorateStudies)
-            return std::string(store.uiText.bytes(kDoctorateLine));
-        return trimmed(store.otros[entry]);
+            return uiLine(store, kDoctorateLine);
+        return trimRightSpaces(store.otros[entry]);
     }
 }
 
@@ -89,7 +89,7 @@ std::vector<StudyLine> studyLines(const DataStore& store, const StudyLinks& link
         const std::vector<int>& entries = links.of(static_cast<StudyKind>(kind), profession);
         if (entries.empty())
             continue;
-        lines.push_back({true, "      " + std::string(store.uiText.bytes(kHeadingLines[kind])) + ":"});
+        lines.push_back({true, "      " + uiLine(store, kHeadingLines[kind]) + ":"});
         for (int entry : entries)
             lines.push_back({false, entryName(store, static_cast<StudyKind>(kind), entry)});
     }
@@ -106,7 +106,7 @@ Printout resultsPrintout(const DataStore& store, const StudyLinks& links, const 
     };
     add(results.title, true);
     add("");
-    add(std::string(store.uiText.bytes(kAccordingLine)));
+    add(uiLine(store, kAccordingLine));
     add(results.phraseHeading1, true);
     add("      - " + results.phraseHeading2);
     for (int profession : results.phraseProfessions) {
@@ -115,11 +115,11 @@ Printout resultsPrintout(const DataStore& store, const StudyLinks& links, const 
             add("    " + (line.heading ? line.text : "- " + line.text));
     }
     add("");
-    add(std::string(store.uiText.bytes(kActivitiesLine)), true);
+    add(uiLine(store, kActivitiesLine), true);
     for (const std::string& row : results.activityRows)
         add(row);
     add("");
-    add("     " + std::string(store.uiText.bytes(kActivityProfessionsLine)) + " 1\xBA:");
+    add("     " + uiLine(store, kActivityProfessionsLine) + " 1\xBA:");
     for (int profession : results.bestActivityProfessions)
         add("  " + kBullet + professionName(store, profession));
     return out;

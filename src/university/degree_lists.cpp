@@ -23,7 +23,7 @@ int field(const DataStore& store, int degree, Field f)
     return store.datgrados.field(degree, f);
 }
 
-std::string trimmed(std::string_view text)
+std::string trimSpacesBothEnds(std::string_view text)
 {
     return std::string(text::trim(text));
 }
@@ -59,7 +59,7 @@ std::vector<GridRow> branchRows(const DataStore& store, int branch)
         return rows;
     }
     for (int g = 1; g <= store.carreranb.count; ++g) {
-        GridRow header{trimmed(store.carreranb[g]), 0, true, ""};
+        GridRow header{trimSpacesBothEnds(store.carreranb[g]), 0, true, ""};
         bool headerAdded = false;
         for (int d = 1; d <= degrees; ++d) {
             if (field(store, d, kTitleGroup) != g || !belongs(d))
@@ -82,16 +82,16 @@ std::vector<TreeNode> similarTitlesTree(const DataStore& store)
     for (int d = 1; d <= degrees; ++d) {
         const int g = field(store, d, kTitleGroup);
         if (g < 1 || g > store.carreranb.count) {
-            nodes.push_back({trimmed(store.carreran[d]), d, {}});
+            nodes.push_back({trimSpacesBothEnds(store.carreran[d]), d, {}});
             continue;
         }
         if (groupShown[static_cast<size_t>(g)])
             continue;
         groupShown[static_cast<size_t>(g)] = true;
-        TreeNode group{trimmed(store.carreranb[g]), 0, {}};
+        TreeNode group{trimSpacesBothEnds(store.carreranb[g]), 0, {}};
         for (int member = d; member <= degrees; ++member)
             if (field(store, member, kTitleGroup) == g)
-                group.children.push_back({trimmed(store.carreran[member]), member, {}});
+                group.children.push_back({trimSpacesBothEnds(store.carreran[member]), member, {}});
         group.text += " (" + std::to_string(group.children.size()) + ")";
         nodes.push_back(std::move(group));
     }

@@ -20,16 +20,11 @@ constexpr int kRequirementsLine = 277;
 constexpr int kModulesHeadingLine = 312;
 constexpr int kUniversityHeadingLine = 717;
 
-std::string ui(const DataStore& store, int line)
-{
-    return std::string(store.uiText.bytes(line));
-}
-
 std::vector<std::string> rowsOf(const DataStore& store, std::initializer_list<int> lines)
 {
     std::vector<std::string> rows;
     for (int line : lines)
-        rows.push_back(ui(store, line));
+        rows.push_back(uiLine(store, line));
     return rows;
 }
 
@@ -44,7 +39,7 @@ std::vector<std::string> requirementRows(const DataStore& store, int title)
     if (fp_catalogue::titleKind(store, higherGrade(), title) != fp_catalogue::TitleKind::Ordinary)
         return rows;
     rows.emplace_back();
-    rows.push_back("      **  " + ui(store, kLomceLine) + " LOMCE **");
+    rows.push_back("      **  " + uiLine(store, kLomceLine) + " LOMCE **");
     for (int n = 0; n < store.informa_l.count; ++n)
         if (text::columns(store.informa_l[n], 1, 2) == "18")
             rows.push_back(" " + std::string(text::trimRight(text::columns(store.informa_l[n], 3, 58))));
@@ -53,7 +48,7 @@ std::vector<std::string> requirementRows(const DataStore& store, int title)
 
 std::vector<std::string> moduleRows(const DataStore& store, int title)
 {
-    std::vector<std::string> rows{"     " + ui(store, kModulesLine)};
+    std::vector<std::string> rows{"     " + uiLine(store, kModulesLine)};
     for (int line = 1; line <= kDetailLines; ++line) {
         if (line == kDurationSlot && !text::isBlank(rows.back()))
             rows.emplace_back();
@@ -78,9 +73,9 @@ int statisticsFamily(const DataStore& store, int title)
 fp_catalogue::TitlePrint titlePrint(const DataStore& store, int title, const std::vector<int>& communities)
 {
     fp_catalogue::TitlePrint print;
-    print.heading = std::string(text::trimRight(store.fp[title])) + " (" + ui(store, kPrintGradeLine) + ")";
+    print.heading = std::string(text::trimRight(store.fp[title])) + " (" + uiLine(store, kPrintGradeLine) + ")";
     auto section = [&](int headingLine, const std::vector<std::string>& rows) {
-        print.lines.push_back("- " + ui(store, headingLine));
+        print.lines.push_back("- " + uiLine(store, headingLine));
         print.boldLines.push_back(static_cast<int>(print.lines.size()));
         print.lines.insert(print.lines.end(), rows.begin(), rows.end());
         print.lines.emplace_back();
