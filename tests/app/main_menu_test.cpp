@@ -24,7 +24,6 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
-#include <iostream>
 #include <memory>
 
 #include <sys/stat.h>
@@ -419,14 +418,9 @@ TEST_F(MainMenu, SavingThatFailsSaysSoAndGivesNoRestartNotice)
 
 TEST_F(MainMenu, SavingOnAFullDiskKeepsTheOldSettingsAndSaysSo)
 {
-    for (FailingDisk::Kind kind : FailingDisk::kKinds) {
+    FailingDisk::forEachKind([&](FailingDisk::Kind kind, FailingDisk& disk) {
         SCOPED_TRACE(FailingDisk::name(kind));
-        const std::unique_ptr<FailingDisk> disk = FailingDisk::make(kind);
-        if (!disk) {
-            std::cout << "not possible on this machine: " << FailingDisk::name(kind) << std::endl;
-            continue;
-        }
-        const SettingsStore onDisk(QDir(disk->folder()).filePath(QStringLiteral("trazela16_17.ini")));
+        const SettingsStore onDisk(QDir(disk.folder()).filePath(QStringLiteral("trazela16_17.ini")));
         ASSERT_TRUE(onDisk.write({0, false}));
         const QByteArray before = fileBytes(onDisk.filePath());
         Tform0& form = start(onDisk);
@@ -434,14 +428,14 @@ TEST_F(MainMenu, SavingOnAFullDiskKeepsTheOldSettingsAndSaysSo)
         form.LabelConfigClick();
         QTest::mouseClick(form.eus, Qt::LeftButton);
         messages.shown.clear();
-        ASSERT_TRUE(disk->fail());
+        ASSERT_TRUE(disk.fail());
         QTest::mouseClick(form.ButtonGrabar, Qt::LeftButton);
         EXPECT_EQ(messages.shown, QStringList{"Lo siento. No puedo grabar."}) << "and no restart notice";
         EXPECT_EQ(fileBytes(onDisk.filePath()), before) << "the old settings keep their bytes";
         EXPECT_EQ(onDisk.read().languageCode, 0);
         menu.reset();
         messages.shown.clear();
-    }
+    });
 }
 
 TEST_F(MainMenu, TheGuidesBalloonNeverCoversAnOpenConfigurationPanel)

@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <iostream>
 
 namespace {
 
@@ -43,23 +42,18 @@ TEST(SaveFile, OnADiskThatRefusesWritesItFailsAndLeavesTheOldFileAsItWas)
     // toolkit flushes its buffer, a large one in the write itself.
     const QByteArray small = "[General]\nlanguage=3\nanimation=true\n";
     const QByteArray large(100000, 'y');
-    for (FailingDisk::Kind kind : FailingDisk::kKinds) {
+    FailingDisk::forEachKind([&](FailingDisk::Kind kind, FailingDisk& disk) {
         SCOPED_TRACE(FailingDisk::name(kind));
-        const std::unique_ptr<FailingDisk> disk = FailingDisk::make(kind);
-        if (!disk) {
-            std::cout << "not possible on this machine: " << FailingDisk::name(kind) << std::endl;
-            continue;
-        }
-        const QString old = QDir(disk->folder()).filePath(QStringLiteral("old.TXT"));
+        const QString old = QDir(disk.folder()).filePath(QStringLiteral("old.TXT"));
         ASSERT_TRUE(writeFile(old, "the old report\r\n"));
-        ASSERT_TRUE(disk->fail());
-        const QStringList before = entries(disk->folder());
+        ASSERT_TRUE(disk.fail());
+        const QStringList before = entries(disk.folder());
         for (const QByteArray& bytes : {small, large}) {
             EXPECT_FALSE(save_file::write(old, bytes)) << bytes.size();
             EXPECT_EQ(fileBytes(old), "the old report\r\n") << bytes.size();
-            EXPECT_FALSE(save_file::write(QDir(disk->folder()).filePath(QStringLiteral("new.TXT")), bytes))
+            EXPECT_FALSE(save_file::write(QDir(disk.folder()).filePath(QStringLiteral("new.TXT")), bytes))
                 << bytes.size();
-            EXPECT_EQ(entries(disk->folder()), before) << "no new or temporary file is left";
+            EXPECT_EQ(entries(disk.folder()), before) << "no new or temporary file is left";
         }
-    }
+    });
 }

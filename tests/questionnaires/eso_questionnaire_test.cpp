@@ -36,7 +36,6 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
-#include <iostream>
 #include <memory>
 
 namespace {
@@ -535,22 +534,17 @@ TEST_F(EsoScreen, SavingOnAFullDiskKeepsTheOldFileAndSaysSo)
     fullReport();
     dialogs.steps = {typeName(QStringLiteral("Ana"))};
     ScriptedSaveDialog save;
-    for (FailingDisk::Kind kind : FailingDisk::kKinds) {
+    FailingDisk::forEachKind([&](FailingDisk::Kind kind, FailingDisk& disk) {
         SCOPED_TRACE(FailingDisk::name(kind));
-        const std::unique_ptr<FailingDisk> disk = FailingDisk::make(kind);
-        if (!disk) {
-            std::cout << "not possible on this machine: " << FailingDisk::name(kind) << std::endl;
-            continue;
-        }
-        const QString old = QDir(disk->folder()).filePath(QStringLiteral("Ana.TXT"));
+        const QString old = QDir(disk.folder()).filePath(QStringLiteral("Ana.TXT"));
         QFile file(old);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("old report\r\n");
         file.close();
-        ASSERT_TRUE(disk->fail());
+        ASSERT_TRUE(disk.fail());
         for (const QString& name : {QStringLiteral("Ana.TXT"), QStringLiteral("Nueva.TXT")}) {
             SCOPED_TRACE(name.toStdString());
-            save.path = QDir(disk->folder()).filePath(name);
+            save.path = QDir(disk.folder()).filePath(name);
             messages.shown.clear();
             messages.answers = {true}; // replace the old file
             QTest::mouseClick(form->grabar, Qt::LeftButton);
@@ -558,8 +552,8 @@ TEST_F(EsoScreen, SavingOnAFullDiskKeepsTheOldFileAndSaysSo)
             EXPECT_NE(form->guideLines()[0].toStdString(), ui(22).toStdString()) << "no word of success";
         }
         EXPECT_EQ(fileBytes(old), "old report\r\n") << "the old file keeps its bytes";
-        EXPECT_FALSE(QFile::exists(QDir(disk->folder()).filePath(QStringLiteral("Nueva.TXT"))));
-    }
+        EXPECT_FALSE(QFile::exists(QDir(disk.folder()).filePath(QStringLiteral("Nueva.TXT"))));
+    });
 }
 
 TEST_F(EsoScreen, CareersPanelOpensFromTheRankedLines)

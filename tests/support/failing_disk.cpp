@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <iostream>
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
@@ -109,4 +110,14 @@ std::unique_ptr<FailingDisk> FailingDisk::make(Kind kind)
     if (!disk->mount())
         return nullptr;
     return disk;
+}
+
+void FailingDisk::forEachKind(const std::function<void(Kind, FailingDisk&)>& test)
+{
+    for (Kind kind : kKinds) {
+        if (const std::unique_ptr<FailingDisk> disk = make(kind))
+            test(kind, *disk);
+        else
+            std::cout << "not possible on this machine: " << name(kind) << std::endl;
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 // A folder on a disk that refuses every further write once fail() is called,
@@ -21,6 +22,9 @@ public:
 
     // Null when this machine cannot make the kind.
     static std::unique_ptr<FailingDisk> make(Kind kind);
+    // Runs `test` on a disk of each kind this machine can make, one after the
+    // other; the others are named on standard output as not possible here.
+    static void forEachKind(const std::function<void(Kind, FailingDisk&)>& test);
     virtual ~FailingDisk() = default;
 
     virtual QString folder() const = 0;
