@@ -30,7 +30,7 @@ int regionAt(const RegionGrids& grids, MapKind map, int x, int y)
 int regionCount(MapKind map)
 {
     switch (map) {
-    case MapKind::Communities: return 19;
+    case MapKind::Communities: return kCommunities;
     case MapKind::Catalonia: return 41;
     case MapKind::Madrid: return 28;
     }

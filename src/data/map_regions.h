@@ -9,6 +9,9 @@
 // The three maps and the regions under their pixels.
 enum class MapKind { Communities, Catalonia, Madrid };
 
+// The communities and autonomous cities, numbered 1..19 in every table.
+inline constexpr int kCommunities = 19;
+
 // The region number under pixel (x, y) of a map picture, 0 outside the map.
 // Screens treat a value outside their map's range as no region.
 int regionAt(const RegionGrids& grids, MapKind map, int x, int y);

@@ -22,3 +22,4 @@ inline const QColor ColorSelected{0, 0, 128};       // fill of a selected list r
 inline const QColor ColorYellow{255, 255, 0};       // notices, the year label's text
 inline const QColor ColorCaption{255, 255, 128};    // map captions
 inline const QColor ColorDisabledText{128, 128, 128};
+inline const QColor ColorGreen{0, 128, 0};         // the statistics' bars and figures

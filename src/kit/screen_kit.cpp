@@ -1,5 +1,7 @@
 #include "kit/screen_kit.h"
 
+#include "data/ui_text.h"
+
 #include "platform/cp1252.h"
 
 #include <QFrame>
@@ -52,6 +54,11 @@ QPushButton* button(QWidget* parent, const QRect& geometry)
     b->setFont(arial(10));
     b->setCursor(Qt::PointingHandCursor);
     return b;
+}
+
+QString windowTitle(const UiText& texts, const QString& section)
+{
+    return texts[kCaptionLine] + QStringLiteral("  ") + section;
 }
 
 void setUpScreen(QWidget* screen, const QString& objectName)

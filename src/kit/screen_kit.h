@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QRect>
 #include <QSize>
+#include <QString>
 #include <initializer_list>
 #include <string_view>
 #include <utility>
@@ -16,6 +17,7 @@ class QLabel;
 class QObject;
 class QPushButton;
 class QWidget;
+class UiText;
 
 // What every screen builds its controls with: one look for fonts, panels and
 // buttons across the program.
@@ -23,6 +25,13 @@ namespace kit {
 
 // The client area every screen is designed for.
 inline constexpr QSize kClientSize{1024, 768};
+
+// Interface-text lines every screen uses.
+inline constexpr int kBackLine = 82;     // the back buttons' caption
+inline constexpr int kCaptionLine = 338; // the program's name, first in every window title
+
+// A section's window title: the program's name, then the section's.
+QString windowTitle(const UiText& texts, const QString& section);
 
 // Arial (Liberation Sans where Arial is not installed).
 QFont arial(int pointSize, bool bold = false);

@@ -29,11 +29,9 @@ constexpr int kGuideLineLength = 35;
 constexpr int kResultRowHeight = 32;
 
 // UiText lines.
-constexpr int kCaptionLine = 338;
 constexpr int kQualitiesLine = 301;
 constexpr int kInterestsLine = 302;
 constexpr int kAverageLine = 303;
-constexpr int kBackLine = 82;
 constexpr int kSeeResultsLine = 287;
 constexpr int kReviewLine = 328;
 constexpr int kContinueLine = 511;
@@ -183,11 +181,11 @@ void TFormCon::createCareersPanel()
 void TFormCon::setTexts()
 {
     const UiText& t = store_.uiText;
-    setWindowTitle(t[kCaptionLine] + QStringLiteral("  ") + QStringLiteral("Consejo"));
+    setWindowTitle(kit::windowTitle(t, QStringLiteral("Consejo")));
     Menucua->setText(t[kQualitiesLine]);
     MenuGus->setText(t[kInterestsLine]);
     MenuMedia->setText(t[kAverageLine]);
-    MenuRetroCon->setText(t[kBackLine]);
+    MenuRetroCon->setText(t[kit::kBackLine]);
     VerResul->setText(t[kSeeResultsLine]);
     revisa->setText(t[kReviewLine]);
     acabarCua->setText(t[kContinueLine]);

@@ -29,11 +29,9 @@ using kit::panel;
 constexpr int kGuideLineLength = 35;
 
 // UiText lines.
-constexpr int kCaptionLine = 338;
 constexpr int kItinerariesLine = 21;
 constexpr int kQuestionnairesLine = 52;
 constexpr int kLomceLine = 437;
-constexpr int kBackLine = 82;
 constexpr int kFullLine = 76;
 constexpr int kFullHintLine = 3;
 constexpr int kVocationalLine = 77;
@@ -223,11 +221,11 @@ void TForm2::createGuide()
 void TForm2::setTexts()
 {
     const UiText& t = store_.uiText;
-    setWindowTitle(t[kCaptionLine] + QStringLiteral("  ") + t[kItinerariesLine]);
+    setWindowTitle(kit::windowTitle(t, t[kItinerariesLine]));
     LabelAno->setText(t[kCourseLine] + QLatin1Char('\n') + QStringLiteral("2016/17"));
     botCuestio->setText(t[kQuestionnairesLine]);
     BotLOMCE->setText(t[kLomceLine]);
-    BitAcabarLogse->setText(t[kBackLine]);
+    BitAcabarLogse->setText(t[kit::kBackLine]);
     BotCuestio1->setText(t[kFullLine]);
     BotCuestio1->setToolTip(t[kFullHintLine]);
     BotCuestio2->setText(t[kVocationalLine]);

@@ -29,7 +29,6 @@ constexpr int kItemHeight = 30;
 constexpr QColor kNavy{0, 0, 128};
 
 // UiText lines.
-constexpr int kCaptionLine = 338;
 constexpr int kYesLine = 141;
 constexpr int kNoLine = 140;
 constexpr int kPrintLine = 36;
@@ -208,7 +207,7 @@ void Tprofe::createResults()
 void Tprofe::setTexts()
 {
     const UiText& t = store_.uiText;
-    setWindowTitle(t[kCaptionLine] + QStringLiteral("  ") + QStringLiteral("Profesiones"));
+    setWindowTitle(kit::windowTitle(t, QStringLiteral("Profesiones")));
     BotSi->setText(t[kYesLine]);
     BotNo->setText(t[kNoLine]);
     BotImp->setText(t[kPrintLine]);

@@ -19,7 +19,6 @@ namespace {
 using fp_statistics::View;
 using kit::arial;
 
-constexpr int kBackLine = 82;
 constexpr int kMoreInformationLine = 43;
 constexpr int kCentresTitleLine = 228;
 constexpr int kStudiesTitleLine = 231;
@@ -34,10 +33,6 @@ constexpr int kFamilyLine = 583;
 const QString kProblem = QStringLiteral("problema decimales");
 // The education authorities' observatory of professions and jobs.
 const QString kJobsObservatory = QStringLiteral("https://www.educacion.gob.es/educa/incual/ice_obsProfesional.html");
-const QColor kMaroon{128, 0, 0};
-const QColor kNavy{0, 0, 128};
-const QColor kGreen{0, 128, 0};
-const QColor kRed{255, 0, 0};
 
 QLabel* label(QWidget* parent, const QString& text, QPoint at, const QColor& colour, int size = 11)
 {
@@ -85,10 +80,10 @@ void TEstadisticas::createControls()
     const UiText& t = store_.uiText;
     ButtonRetroEsta = kit::button(this, QRect(40, 8, 140, 30));
     ButtonRetroEsta->setFont(arial(9));
-    ButtonRetroEsta->setText(t[kBackLine]);
-    LabelEst1 = label(this, QString(), QPoint(220, 33), kMaroon);
+    ButtonRetroEsta->setText(t[kit::kBackLine]);
+    LabelEst1 = label(this, QString(), QPoint(220, 33), ColorTitle);
     LabelEst1->resize(780, 24);
-    LabelCifras = label(this, store_.figureSources.noteFor(FigureDomain::FpStatistics), QPoint(620, 10), kMaroon, 10);
+    LabelCifras = label(this, store_.figureSources.noteFor(FigureDomain::FpStatistics), QPoint(620, 10), ColorTitle, 10);
     LabelCifras->setFont(arial(10, true));
     LabelCifras->setGeometry(620, 8, 380, 22);
     LabelCifras->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -98,9 +93,9 @@ void TEstadisticas::createControls()
     chart1 = new StatisticsChart(PanelEst1);
     chart1->setGeometry(32, 32, 785, 500);
     ScrollBar1 = scrollBar(PanelEst1, QRect(818, 32, 17, 500));
-    LabelEst2 = label(PanelEst1, QString(), QPoint(140, 9), kMaroon);
+    LabelEst2 = label(PanelEst1, QString(), QPoint(140, 9), ColorTitle);
     LabelEst2->resize(660, 22);
-    LabelInfo2 = label(PanelEst1, t[kMoreInformationLine], QPoint(282, 553), kNavy);
+    LabelInfo2 = label(PanelEst1, t[kMoreInformationLine], QPoint(282, 553), ColorHeading);
     LabelInfo2->setCursor(Qt::PointingHandCursor);
     LabelInfo2->installEventFilter(this);
 
@@ -108,16 +103,16 @@ void TEstadisticas::createControls()
     Chart2 = new StatisticsChart(PanelEst2);
     Chart2->setGeometry(6, 33, 707, 520);
     ScrollBar2 = scrollBar(PanelEst2, QRect(712, 33, 17, 520));
-    Shape1 = shape(PanelEst2, QRect(744, 60, 24, 18), kGreen);
-    LabelVerde = label(PanelEst2, t[kStudiesLegendLine], QPoint(774, 60), kGreen);
-    Shape2 = shape(PanelEst2, QRect(744, 100, 24, 18), kRed);
-    LabelRojo = label(PanelEst2, t[kJobsLegendLine], QPoint(774, 100), kMaroon);
+    Shape1 = shape(PanelEst2, QRect(744, 60, 24, 18), ColorGreen);
+    LabelVerde = label(PanelEst2, t[kStudiesLegendLine], QPoint(774, 60), ColorGreen);
+    Shape2 = shape(PanelEst2, QRect(744, 100, 24, 18), ColorHighlight);
+    LabelRojo = label(PanelEst2, t[kJobsLegendLine], QPoint(774, 100), ColorTitle);
     LabelRojo->setWordWrap(true);
     LabelRojo->setFixedWidth(118);
     LabelRojo->adjustSize();
-    LabelExplica3 = label(PanelEst2, t[kComparisonExplainedLine], QPoint(140, 9), kMaroon);
-    LabelExplica1 = label(PanelEst2, t[234] + QLatin1Char(' ') + t[235], QPoint(52, 565), kNavy, 9);
-    LabelExplica2 = label(PanelEst2, t[236] + QLatin1Char(' ') + t[237], QPoint(52, 590), kNavy, 9);
+    LabelExplica3 = label(PanelEst2, t[kComparisonExplainedLine], QPoint(140, 9), ColorTitle);
+    LabelExplica1 = label(PanelEst2, t[234] + QLatin1Char(' ') + t[235], QPoint(52, 565), ColorHeading, 9);
+    LabelExplica2 = label(PanelEst2, t[236] + QLatin1Char(' ') + t[237], QPoint(52, 590), ColorHeading, 9);
     PanelEst1->hide();
     PanelEst2->hide();
 

@@ -11,11 +11,6 @@ namespace {
 
 using fp_statistics::Chart;
 
-const QColor kGreen{0, 128, 0};
-const QColor kRed{255, 0, 0};
-const QColor kYellow{255, 255, 0};
-const QColor kNavy{0, 0, 128};
-
 // An outlined rectangle that stays within its rect, as the growth area erases it.
 void outlined(QPainter& painter, const QRect& rect, const QColor& fill)
 {
@@ -26,9 +21,9 @@ void outlined(QPainter& painter, const QRect& rect, const QColor& fill)
 void drawBar(QPainter& painter, const chart_layout::Bar& bar)
 {
     painter.setPen(Qt::black);
-    outlined(painter, bar.rect, bar.jobs ? kRed : kGreen);
+    outlined(painter, bar.rect, bar.jobs ? ColorHighlight : ColorGreen);
     painter.drawLine(bar.rect.right(), bar.connectorY, bar.box.left(), bar.connectorY);
-    outlined(painter, bar.box, kYellow);
+    outlined(painter, bar.box, ColorYellow);
     painter.drawText(QRect(bar.textAt, QSize(200, 20)), Qt::AlignLeft | Qt::AlignTop, bar.text);
 }
 
@@ -79,7 +74,7 @@ void StatisticsChart::paint(QPainter& painter, const QSize& size, const Chart& c
             if (!icon.isNull())
                 painter.drawImage(labelStart - 33, row.iconTop, icon);
         }
-        painter.setPen(r.heading ? kRed : kNavy);
+        painter.setPen(r.heading ? ColorHighlight : ColorHeading);
         painter.drawText(QRect(QPoint(0, row.labelY), QPoint(chart.left, row.labelY + metrics.height())),
                          Qt::AlignRight | Qt::AlignTop, label);
         for (const chart_layout::Bar& bar : row.bars)

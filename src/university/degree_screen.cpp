@@ -342,7 +342,7 @@ void TForm1::setUpTexts()
     placeBeside(PanelMenu2, BotMenuInfo);
     placeBeside(PanelMenu4, BotMenuArtes);
     Panelinicio->show();
-    setWindowTitle(t[338] + QStringLiteral("  ") + QStringLiteral("Trazela 2016/17"));
+    setWindowTitle(kit::windowTitle(t, QStringLiteral("Trazela 2016/17")));
 
     const std::pair<QPushButton*, int> captions[] = {
         {BotMenuGrados, 523}, {BotMenuUni, 503},   {BotMenuDobles, 242}, {BotMenuInfo, 79},    {BotMenuArtes, 524},

@@ -2,6 +2,7 @@
 #include "university/degree_screen.h"
 
 #include "data/data_store.h"
+#include "data/map_regions.h"
 #include "kit/screen_kit.h"
 #include "platform/cp1252.h"
 #include "platform/owner_drawn.h"
@@ -93,7 +94,7 @@ void TForm1::BotDoblesCarMouseUp()
     RichSalidas->hide();
     const double_degrees::DegreeGrid grid = double_degrees::doublesGrid(store_, SelectedDegree);
     communityMarks_ = {};
-    for (int c = 1; c <= 19; ++c)
+    for (int c = 1; c <= kCommunities; ++c)
         communityMarks_.flags[size_t(c)] = grid.communities[size_t(c)];
     showMarksNote(false);
     showGridRows(grid.rows);

@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int kCommunities = 19;
 constexpr int kMapWidth = 281;
 constexpr int kMapHeight = 196;
 constexpr int kPlaceNameWidth = 35;

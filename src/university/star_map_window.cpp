@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int kCommunities = 19;
 constexpr int kExtraHeight = 10;
 constexpr int kCaptionHeight = 17;
 constexpr int kPulseCycle = 3;

@@ -26,7 +26,6 @@ namespace {
 using kit::arial;
 
 constexpr int kBannerBlanks = 34;
-const QColor kListColour{255, 239, 206};
 
 
 QLabel* label(QWidget* parent, const QRect& geometry)
@@ -43,7 +42,7 @@ OwnerDrawnGrid* grid(QWidget* parent, const QRect& geometry)
     g->setGeometry(geometry);
     g->setColumnWidths({340, 70});
     g->setFont(arial(10));
-    kit::setColours(g, kListColour, Qt::black);
+    kit::setColours(g, ColorScreen, Qt::black);
     g->hide();
     return g;
 }
@@ -110,7 +109,7 @@ void TForm6::createWeightingsView()
     ListUnis->setFont(arial(10));
     ListUnis->setSortingEnabled(true);
     ListUnis->setCursor(Qt::PointingHandCursor);
-    kit::setColours(ListUnis, kListColour, Qt::black);
+    kit::setColours(ListUnis, ColorScreen, Qt::black);
     Botcerrar4 = kit::button(PanelPonderacion, QRect(40, 710, 130, 34));
     PanelPonderacion->hide();
 

@@ -1,13 +1,13 @@
 #include "university/where_to_study.h"
 
 #include "data/data_store.h"
+#include "data/map_regions.h"
 #include "university/degree_lines.h"
 
 #include <string>
 
 namespace {
 
-constexpr int kCommunities = 19;
 constexpr int kBranches = 5;
 constexpr int kPlaceNameWidth = 35;
 constexpr int kDegreeNameWidth = 55;

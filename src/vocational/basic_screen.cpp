@@ -28,7 +28,6 @@ namespace {
 using kit::arial;
 
 // UiText lines.
-constexpr int kCaptionLine = 338;
 constexpr int kCourseLine = 175;
 constexpr int kChooseFieldLine = 577;
 constexpr int kTitlesLine = 487;
@@ -37,7 +36,6 @@ constexpr int kRequirementsButtonLine = 277;
 constexpr int kStudiesButtonLine = 30;
 constexpr int kAfterButtonLine = 278;
 constexpr int kPrintLine = 36;
-constexpr int kBackLine = 82;
 constexpr int kRequirementsLine = 29;
 constexpr int kStudiesLine = 312;
 constexpr int kCentresLine = 190;
@@ -60,7 +58,7 @@ TFIniPro::TFIniPro(DataStore& store, QWidget* parent)
     , store_(store)
 {
     kit::setUpScreen(this, QStringLiteral("FIniPro"));
-    setWindowTitle(store_.uiText[kCaptionLine] + QStringLiteral("  Trazela 2016/17"));
+    setWindowTitle(kit::windowTitle(store_.uiText, QStringLiteral("Trazela 2016/17")));
     screen_files::loadBasicFpTables(store_);
     prepareBasicCentreTable(store_);
     fields_ = basic_fp::fields(store_);
@@ -169,7 +167,7 @@ void TFIniPro::createControls()
     BotAsig->setText(t[kStudiesButtonLine]);
     BotTra->setText(t[kAfterButtonLine]);
     BotImprimir->setText(t[kPrintLine]);
-    BotRetrocederFP->setText(t[kBackLine]);
+    BotRetrocederFP->setText(t[kit::kBackLine]);
 
     TimerParpadeo = where->TimerParpadeo;
     TimerAyu = new QTimer(this);

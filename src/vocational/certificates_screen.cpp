@@ -25,13 +25,11 @@ namespace {
 using kit::arial;
 
 // UiText lines.
-constexpr int kCaptionLine = 338;
 constexpr int kFieldsLine = 577;
 constexpr int kFamiliesLine = 578;
 constexpr int kOccupationsLine = 579;
 constexpr int kRequirementsLine = 581;
 constexpr int kHoursLine = 582;
-constexpr int kBackLine = 82;
 constexpr int kPrintLine = 36;
 constexpr int kFirstHelpLine = 562;
 
@@ -95,7 +93,7 @@ TCertifica::TCertifica(DataStore& store, QWidget* parent)
     , store_(store)
 {
     kit::setUpScreen(this, QStringLiteral("Certifica"));
-    setWindowTitle(store_.uiText[kCaptionLine] + QStringLiteral("  Trazela 2016/17"));
+    setWindowTitle(kit::windowTitle(store_.uiText, QStringLiteral("Trazela 2016/17")));
     screen_files::loadCertificateTables(store_);
     fields_ = certificates::fields(store_);
     frames_ = image_lists::imageList(QStringLiteral("ImageList1"));
@@ -168,7 +166,7 @@ void TCertifica::createControls()
     BotRetrocederFP = kit::button(this, QRect(24, 700, 120, 36));
     BotImprimir = kit::button(this, QRect(154, 700, 120, 36));
     BotInternet = kit::button(this, QRect(284, 700, 120, 36));
-    BotRetrocederFP->setText(t[kBackLine]);
+    BotRetrocederFP->setText(t[kit::kBackLine]);
     BotImprimir->setText(t[kPrintLine]);
     BotInternet->setText(QStringLiteral("Internet"));
     BotImprimir->hide();

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int kBackLine = 82;
 constexpr int kTitlesOfLine = 307;
 constexpr int kNoTitlesLine = 292;
 constexpr int kChooseGroupLine = 595;
@@ -106,7 +105,7 @@ FpFamilyLists::Press FpFamilyLists::pressed(int row)
         return Press::Nothing;
     if (groupLevel_) {
         families_ = fp_catalogue::groupFamilies(store_, grade_, row + 1);
-        QStringList rows{store_.uiText[kBackLine]};
+        QStringList rows{store_.uiText[kit::kBackLine]};
         for (int family : families_)
             rows << kit::display(fp_catalogue::shownFamilyName(store_, grade_, family));
         ListPreFam->setLines(rows);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/map_regions.h"
+
 #include <QString>
 #include <string>
 #include <vector>
@@ -10,7 +12,7 @@ class DataStore;
 // `comunida`, `comarcas` and `comarcasm` tables.
 namespace fp_places {
 
-inline constexpr int kCommunities = 19;
+using ::kCommunities;
 inline constexpr int kCatalonia = 9;
 inline constexpr int kMadrid = 13;
 inline constexpr int kFirstPlaceLine = 20;

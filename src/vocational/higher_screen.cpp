@@ -28,11 +28,9 @@ using kit::arial;
 using kit::button;
 
 // UiText lines.
-constexpr int kCaptionLine = 338;
 constexpr int kFpLine = 513;
 constexpr int kTitlesLine = 316;
 constexpr int kPlacesLine = 317;
-constexpr int kBackLine = 82;
 constexpr int kAllFpLine = 391;
 constexpr int kPrintLine = 36;
 constexpr int kRequirementsLine = 277;
@@ -66,7 +64,7 @@ TForm8::TForm8(DataStore& store, QWidget* parent)
     , store_(store)
 {
     kit::setUpScreen(this, QStringLiteral("Form8"));
-    setWindowTitle(store_.uiText[kCaptionLine] + QStringLiteral("  ") + QStringLiteral("Trazela 2016/17"));
+    setWindowTitle(kit::windowTitle(store_.uiText, QStringLiteral("Trazela 2016/17")));
     // The first FP screen created loads and prepares what every FP screen shares.
     screen_files::loadHigherFpTables(store_);
     prepareCentreZones(store_);
@@ -88,7 +86,7 @@ void TForm8::createControls()
     menuFP3 = button(PanelFP, QRect(10, 125, 261, 40));
     MenuFP1->setText(t[kTitlesLine]);
     MenuFP2->setText(t[kPlacesLine]);
-    menuFP3->setText(t[kBackLine]);
+    menuFP3->setText(t[kit::kBackLine]);
 
     PanelSel = kit::panel(this, QRect(320, 60, 680, 690), ColorPanel, ColorTitle);
     lists_ = new FpFamilyLists(store_, grade_, PanelSel, QRect(10, 70, 660, kGroupListHeight), kFamilyListHeight);
@@ -105,7 +103,7 @@ void TForm8::createControls()
     botTodaFP->setText(t[kAllFpLine]);
     BotInternetC->setText(QStringLiteral("Internet"));
     BotImprimir->setText(t[kPrintLine]);
-    BotRetrocederFP->setText(t[kBackLine]);
+    BotRetrocederFP->setText(t[kit::kBackLine]);
 
     where = new FpWhereView(store_, grade_, this, QRect(24, 420, 281, 220), QRect(24, 120, 281, 250), PanelSel,
                             QRect(10, 70, 660, 560));

@@ -27,7 +27,6 @@ using kit::arial;
 using kit::button;
 
 // UiText lines.
-constexpr int kCaptionLine = 338;
 constexpr int kFpLine = 512;
 constexpr int kCourseLine = 175;
 constexpr int kTitlesLine = 190;
@@ -37,7 +36,6 @@ constexpr int kRequirementsLine = 29;
 constexpr int kJobsLine = 191;
 constexpr int kStudiesLine = 30;
 constexpr int kPrintLine = 36;
-constexpr int kBackLine = 82;
 constexpr int kAllFpLine = 391;
 constexpr int kOwnGradeLine = 390;
 constexpr int kJobsHeadingLine = 199;
@@ -53,7 +51,7 @@ TForm3::TForm3(DataStore& store, QWidget* parent)
     , store_(store)
 {
     kit::setUpScreen(this, QStringLiteral("Form3"));
-    setWindowTitle(store_.uiText[kCaptionLine] + QStringLiteral("  ") + QStringLiteral("Trazela 2016/17"));
+    setWindowTitle(kit::windowTitle(store_.uiText, QStringLiteral("Trazela 2016/17")));
     createControls();
     createQuestionnaire();
     showStart();
@@ -93,7 +91,7 @@ void TForm3::createControls()
     BotPuesto->setText(t[kJobsLine]);
     botAsig->setText(t[kStudiesLine]);
     BotImprimir->setText(t[kPrintLine]);
-    BotRetrocederFP->setText(t[kBackLine]);
+    BotRetrocederFP->setText(t[kit::kBackLine]);
     BotTodoFP->setText(t[kAllFpLine]);
 
     where = new FpWhereView(store_, grade_, this, QRect(24, 420, 281, 220), QRect(24, 120, 281, 250), PanelSelec,

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int kCommunities = 19;
 constexpr int kCommunityNameWidth = 53; // comunida lines are 55 wide, after the two-column number
 constexpr int kCommunityCaption = 45;
 constexpr int kPrintedCommunityWidth = 30;
