@@ -1,11 +1,11 @@
 #include "app/screen_wiring.h"
 
-#include "app/main_menu.h"
 #include "app/screens.h"
 #include "data/data_store.h"
 #include "kit/exit_sequence.h"
 #include "kit/question_dialog.h"
 #include "kit/screen_exits.h"
+#include "menu/main_menu.h"
 #include "questionnaires/advice_screen.h"
 #include "questionnaires/eso_questionnaire.h"
 #include "questionnaires/profession_screen.h"
