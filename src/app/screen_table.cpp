@@ -1,10 +1,10 @@
 #include "app/screen_table.h"
 
-#include "app/main_menu.h"
 #include "app/screens.h"
 #include "data/data_store.h"
 #include "data/screen_files.h"
 #include "kit/question_dialog.h"
+#include "menu/main_menu.h"
 #include "questionnaires/advice_screen.h"
 #include "questionnaires/eso_questionnaire.h"
 #include "questionnaires/profession_screen.h"

@@ -1,11 +1,11 @@
 #include "app/screen_wiring.h"
 
-#include "app/main_menu.h"
 #include "app/screens.h"
 #include "data/data_store.h"
 #include "kit/exit_sequence.h"
 #include "kit/question_dialog.h"
 #include "kit/screen_exits.h"
+#include "menu/main_menu.h"
 #include "questionnaires/advice_screen.h"
 #include "questionnaires/eso_questionnaire.h"
 #include "questionnaires/profession_screen.h"
@@ -17,6 +17,8 @@
 #include "vocational/certificates_screen.h"
 #include "vocational/higher_screen.h"
 #include "vocational/intermediate_screen.h"
+
+#include <type_traits>
 
 namespace {
 
@@ -34,12 +36,16 @@ void bringToFront(QWidget* window)
     window->activateWindow();
 }
 
-// What every section shares: the way back to the main menu (the animated world
-// and the assistant are not part of the program yet), leaving the program with
-// the question dialog, and the question dialog itself.
-ScreenExits sectionExits(QWidget* section, const Screens& screens, DataStore& store)
+// A section's exits (ScreenExits, or the screen's own Exits built on it) with
+// what every section shares filled in: the way back to the main menu (the
+// animated world and the assistant are not part of the program yet), leaving
+// the program with the question dialog, and the question dialog itself. The
+// screen's own hand-overs are left for the caller.
+template <typename Exits>
+Exits sectionExits(QWidget* section, const Screens& screens, DataStore& store)
 {
-    ScreenExits exits;
+    static_assert(std::is_base_of_v<ScreenExits, Exits>);
+    Exits exits;
     Tform0* menu = screens.form0;
     TForm4* questions = screens.Form4;
     if (menu)
@@ -71,10 +77,9 @@ void wireScreens(const Screens& screens, DataStore& store)
         return;
     if (TForm1* degrees = screens.Form1) {
         degrees->setStarMap(screens.Form7);
-        TForm1::Exits degreeExits = sectionExits(degrees, screens, store);
+        auto degreeExits = sectionExits<TForm1::Exits>(degrees, screens, store);
         if (TForm6* weightings = screens.Form6) {
-            TForm6::Exits weightingsExits;
-            static_cast<ScreenExits&>(weightingsExits) = sectionExits(weightings, screens, store);
+            auto weightingsExits = sectionExits<TForm6::Exits>(weightings, screens, store);
             weightingsExits.showDegreeScreen = [degrees, weightings] {
                 takePlaceOf(degrees, weightings);
                 bringToFront(degrees);
@@ -99,7 +104,7 @@ void wireScreens(const Screens& screens, DataStore& store)
         };
     }
     if (TForm2* eso = screens.Form2) {
-        TForm2::Exits esoExits{sectionExits(eso, screens, store), {}};
+        auto esoExits = sectionExits<TForm2::Exits>(eso, screens, store);
         if (TForm3* intermediate = screens.Form3)
             esoExits.openFpQuestionnaire = [eso, intermediate, &store] {
                 store.run.fpQuestionnaireRequested = true;
@@ -117,7 +122,7 @@ void wireScreens(const Screens& screens, DataStore& store)
         };
     }
     if (TForm3* intermediate = screens.Form3) {
-        TForm3::Exits intermediateExits{sectionExits(intermediate, screens, store), {}};
+        auto intermediateExits = sectionExits<TForm3::Exits>(intermediate, screens, store);
         if (TForm2* eso = screens.Form2)
             intermediateExits.showEsoQuestionnaire = [eso, intermediate] {
                 takePlaceOf(eso, intermediate);
@@ -130,36 +135,35 @@ void wireScreens(const Screens& screens, DataStore& store)
         };
     }
     if (TFIniPro* basic = screens.FIniPro) {
-        basic->setExits(sectionExits(basic, screens, store));
+        basic->setExits(sectionExits<ScreenExits>(basic, screens, store));
         menuExits.doors[6] = [basic, menu] {
             takePlaceOf(basic, menu);
             basic->open();
         };
     }
     if (TCertifica* certificates = screens.Certifica) {
-        certificates->setExits(sectionExits(certificates, screens, store));
+        certificates->setExits(sectionExits<ScreenExits>(certificates, screens, store));
         menuExits.stopStudying = [certificates, menu] {
             takePlaceOf(certificates, menu);
             certificates->open();
         };
     }
     if (TFormCon* advice = screens.FormCon) {
-        advice->setExits(sectionExits(advice, screens, store));
+        advice->setExits(sectionExits<ScreenExits>(advice, screens, store));
         menuExits.doors[8] = [advice, menu] {
             takePlaceOf(advice, menu);
             advice->open();
         };
     }
     if (Tprofe* professions = screens.profe) {
-        professions->setExits(sectionExits(professions, screens, store));
+        professions->setExits(sectionExits<ScreenExits>(professions, screens, store));
         menuExits.doors[7] = [professions, menu] {
             takePlaceOf(professions, menu);
             professions->open();
         };
     }
     if (TForm8* higher = screens.Form8) {
-        TForm8::Exits exits;
-        static_cast<ScreenExits&>(exits) = sectionExits(higher, screens, store);
+        auto exits = sectionExits<TForm8::Exits>(higher, screens, store);
         if (TEstadisticas* statistics = screens.Estadisticas) {
             exits.openFpStatistics = [higher, statistics](FpStatisticsView view, int title, int family) {
                 switch (view) {
@@ -172,8 +176,7 @@ void wireScreens(const Screens& screens, DataStore& store)
                 bringToFront(statistics);
                 higher->hide();
             };
-            TEstadisticas::Exits back;
-            static_cast<ScreenExits&>(back) = sectionExits(statistics, screens, store);
+            auto back = sectionExits<TEstadisticas::Exits>(statistics, screens, store);
             back.showHigherGrade = [higher, statistics] {
                 takePlaceOf(higher, statistics);
                 bringToFront(higher);

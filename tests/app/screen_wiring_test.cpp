@@ -1,7 +1,5 @@
 #include "app/screen_wiring.h"
 
-#include "app/main_menu.h"
-#include "app/main_menu_widgets.h"
 #include "app/screen_table.h"
 #include "app/screens.h"
 #include "app/startup.h"
@@ -9,14 +7,16 @@
 #include "data/screen_files.h"
 #include "data/settings.h"
 #include "kit/question_dialog.h"
+#include "menu/main_menu.h"
+#include "menu/main_menu_widgets.h"
 #include "platform/owner_drawn.h"
 #include "platform/print_service.h"
 #include "questionnaires/advice_screen.h"
 #include "questionnaires/eso_questionnaire.h"
 #include "questionnaires/profession_screen.h"
 #include "statistics/fp_statistics_screen.h"
-#include "support/recording_messages.h"
 #include "support/fixture_folder.h"
+#include "support/recording_messages.h"
 #include "support/scripted_dialogs.h"
 #include "support/ui_steps.h"
 #include "university/degree_screen.h"
@@ -60,6 +60,16 @@ TEST(ScreenTable, ScreensAreCreatedInTheirGroupsWithTheirSplashProgress)
                            {"Tform0", 0, 0}, {"TForm6", 1, 10}, {"TEstadisticas", 1, 0}, {"TForm7", 1, 0},
                            {"TForm1", 2, 20}, {"TForm8", 2, 0}, {"TFormCon", 3, 30}, {"TForm2", 3, 0}, {"TForm3", 4, 50},
                            {"TForm4", 4, 60}, {"TFIniPro", 4, 70}, {"TCertifica", 5, 80}, {"Tprofe", 6, 90}}));
+}
+
+TEST(ScreenTable, TheMainMenuIsTheFirstMainWindow)
+{
+    Screens screens;
+    const std::vector<ScreenEntry> table = programScreens(screens);
+    ASSERT_FALSE(table.empty());
+    EXPECT_STREQ(table.front().name, "Tform0");
+    EXPECT_EQ(table.front().group, 0);
+    EXPECT_FALSE(table.front().animatedOnly);
 }
 
 TEST(ScreenTable, AScreenCreatedBeforeTheLoaderOfItsTablesIsReported)

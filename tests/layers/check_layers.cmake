@@ -6,11 +6,11 @@ cmake_minimum_required(VERSION 3.25)
 #   LINKS_FILE     lines "library: dependency;dependency..."
 
 # What each folder may include besides itself. A folder not listed here is a
-# screen folder: it may use the kit, data and platform.
+# screen folder (the main menu's too): it may use the kit, data and platform.
 set(allowed_platform "")
 set(allowed_data platform)
 set(allowed_kit data platform)
-set(allowed_app kit data platform university questionnaires world vocational statistics)
+set(allowed_app kit data platform menu university questionnaires world vocational statistics)
 set(allowed_installer "")
 set(screen_allowed kit data platform)
 

@@ -1,11 +1,11 @@
 // Tform0: the guide's entrance and the welcome balloon.
-#include "app/main_menu.h"
+#include "menu/main_menu.h"
 
-#include "app/main_menu_doors.h"
-#include "app/main_menu_widgets.h"
 #include "data/data_store.h"
 #include "kit/colors.h"
 #include "kit/screen_kit.h"
+#include "menu/main_menu_doors.h"
+#include "menu/main_menu_widgets.h"
 
 #include <QTimer>
 

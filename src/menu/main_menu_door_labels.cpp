@@ -1,10 +1,10 @@
 // Tform0: the door labels, their hints, hover colours and clicks.
-#include "app/main_menu.h"
+#include "menu/main_menu.h"
 
-#include "app/main_menu_doors.h"
-#include "app/main_menu_widgets.h"
 #include "data/data_store.h"
 #include "kit/colors.h"
+#include "menu/main_menu_doors.h"
+#include "menu/main_menu_widgets.h"
 
 #include <QTimer>
 

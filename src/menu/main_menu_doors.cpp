@@ -1,4 +1,4 @@
-#include "app/main_menu_doors.h"
+#include "menu/main_menu_doors.h"
 
 namespace menu_doors {
 

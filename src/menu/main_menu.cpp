@@ -1,12 +1,12 @@
 // Tform0: creation, appearance, showing and closing.
-#include "app/main_menu.h"
+#include "menu/main_menu.h"
 
-#include "app/main_menu_doors.h"
-#include "app/main_menu_widgets.h"
 #include "data/data_store.h"
 #include "kit/colors.h"
 #include "kit/exit_sequence.h"
 #include "kit/screen_kit.h"
+#include "menu/main_menu_doors.h"
+#include "menu/main_menu_widgets.h"
 #include "platform/image_lists.h"
 #include "platform/message_service.h"
 

@@ -1,8 +1,8 @@
 // Tform0: the door-opening animation and the zoom into the door.
-#include "app/main_menu.h"
+#include "menu/main_menu.h"
 
-#include "app/main_menu_doors.h"
-#include "app/main_menu_widgets.h"
+#include "menu/main_menu_doors.h"
+#include "menu/main_menu_widgets.h"
 
 #include <QTimer>
 

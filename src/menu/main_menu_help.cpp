@@ -1,10 +1,10 @@
 // Tform0: the help panel and the back button, used when the animated world is
 // the main screen.
-#include "app/main_menu.h"
+#include "menu/main_menu.h"
 
-#include "app/main_menu_doors.h"
 #include "data/data_store.h"
 #include "kit/colors.h"
+#include "menu/main_menu_doors.h"
 
 #include <QFrame>
 #include <QLabel>

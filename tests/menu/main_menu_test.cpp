@@ -1,16 +1,14 @@
-#include "app/main_menu.h"
+#include "menu/main_menu.h"
 
-#include "app/main_menu_doors.h"
-#include "app/main_menu_widgets.h"
-#include "app/screen_table.h"
-#include "app/screens.h"
 #include "data/data_store.h"
 #include "kit/colors.h"
+#include "menu/main_menu_doors.h"
+#include "menu/main_menu_widgets.h"
 #include "support/failing_disk.h"
 #include "support/fixture_folder.h"
 #include "support/recording_messages.h"
-#include "support/ui_steps.h"
 #include "support/synthetic_edition.h"
+#include "support/ui_steps.h"
 
 #include <QApplication>
 #include <QDir>
@@ -105,16 +103,6 @@ protected:
 };
 
 } // namespace
-
-TEST_F(MainMenu, IsTheFirstMainWindowOfTheScreenTable)
-{
-    Screens screens;
-    const std::vector<ScreenEntry> table = programScreens(screens);
-    ASSERT_FALSE(table.empty());
-    EXPECT_STREQ(table.front().name, "Tform0");
-    EXPECT_EQ(table.front().group, 0);
-    EXPECT_FALSE(table.front().animatedOnly);
-}
 
 TEST_F(MainMenu, CaptionsAndHintsComeFromTheirInterfaceLines)
 {

@@ -1,4 +1,4 @@
-#include "app/main_menu_doors.h"
+#include "menu/main_menu_doors.h"
 
 #include <gtest/gtest.h>
 #include <vector>

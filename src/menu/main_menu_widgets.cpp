@@ -1,6 +1,6 @@
-#include "app/main_menu_widgets.h"
+#include "menu/main_menu_widgets.h"
 
-#include "app/main_menu_doors.h"
+#include "menu/main_menu_doors.h"
 #include "platform/painting.h"
 
 #include <QMouseEvent>

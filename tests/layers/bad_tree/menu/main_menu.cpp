@@ -1,0 +1,3 @@
+#include "menu/main_menu.h"
+
+#include "university/degree_screen.h"
