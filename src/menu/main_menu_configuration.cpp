@@ -86,7 +86,7 @@ void Tform0::createConfigurationPanel()
     LabelSINO->setFixedWidth(176);
 
     ButtonGrabar = buttonAt(t[608], panelConfigu, {16, 244, 120, 30});
-    ButtonRetroConf = buttonAt(t[82], panelConfigu, {264, 244, 120, 30});
+    ButtonRetroConf = buttonAt(t[kit::kBackLine], panelConfigu, {264, 244, 120, 30});
     connect(ButtonGrabar, &QPushButton::clicked, this, &Tform0::ButtonGrabarClick);
     connect(ButtonRetroConf, &QPushButton::clicked, this, &Tform0::ButtonRetroConfClick);
     LabelReiniciar = labelAt(t[kRestartLine], panelConfigu, {16, 284});

@@ -4,6 +4,7 @@
 
 #include "data/data_store.h"
 #include "kit/colors.h"
+#include "kit/screen_kit.h"
 #include "menu/main_menu_doors.h"
 
 #include <QFrame>
@@ -30,7 +31,7 @@ void Tform0::createHelpPanel()
     }
     PanelAyuda->hide();
 
-    BotRetroce = new QPushButton(store_.uiText[store_.run.animationEnabled ? 82 : 222], this);
+    BotRetroce = new QPushButton(store_.uiText[store_.run.animationEnabled ? kit::kBackLine : 222], this);
     BotRetroce->setGeometry(926, 730, 90, 30);
     BotRetroce->setVisible(!store_.run.animationEnabled);
     connect(BotRetroce, &QPushButton::clicked, this, &Tform0::BotRetroceClick);
