@@ -9,6 +9,7 @@
 #include "kit/hint_bubble.h"
 #include "platform/owner_drawn.h"
 #include "platform/print_service.h"
+#include "support/printed_texts.h"
 #include "support/recording_messages.h"
 #include "support/recording_open.h"
 #include "university/star_map_window.h"
@@ -24,17 +25,6 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
-
-// The texts a recorded print job wrote, page by page.
-inline QStringList printedTexts(const RecordedJob& job)
-{
-    QStringList texts;
-    for (const PrintedPage& page : job.pages)
-        for (const PrintedItem& item : page)
-            if (item.kind == PrintedItem::Kind::Text)
-                texts << item.text;
-    return texts;
-}
 
 inline bool shown(const QWidget* widget)
 {

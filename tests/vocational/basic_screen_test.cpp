@@ -205,7 +205,7 @@ TEST_F(BasicScreen, NearHomeGoesStraightToThePlacesAndPlace35ListsPlace34sCentre
         {"BotImprimir", click(), [&] { return printer.jobs.size() == 1; }, "the place printed from its towns"},
     });
     ASSERT_EQ(printer.jobs.size(), 1u);
-    const QStringList printed = printedLines(printer.jobs[0]);
+    const QStringList printed = printedTexts(printer.jobs[0]);
     EXPECT_TRUE(printed.contains(store->uiText[289] + QStringLiteral(": ") + where.PanelCarSel->text() +
                                  QStringLiteral(" - ") + store->uiText[263]))
         << printed.join('|').toStdString();
@@ -220,7 +220,7 @@ TEST_F(BasicScreen, NearHomeGoesStraightToThePlacesAndPlace35ListsPlace34sCentre
                     form->focusWidget() == where.reja;
          },
          "its centres with their basic titles"},
-        {"BotImprimir", click(), [&] { return printer.jobs.size() == 2 && printedLines(printer.jobs[1]) == printed; },
+        {"BotImprimir", click(), [&] { return printer.jobs.size() == 2 && printedTexts(printer.jobs[1]) == printed; },
          "the same whole list printed"},
         {"BotRetrocederFP", click(),
          [&] { return shown(where.ListSelLugFP) && form->PanelSelTit->text() == store->uiText[190]; }, "the place list"},

@@ -33,16 +33,6 @@ void clickCommunity(FpWhereView& where, const DataStore& store, int community)
     QTest::mouseClick(where.mapa, Qt::LeftButton, {}, at);
 }
 
-QStringList printedLines(const RecordedJob& job)
-{
-    QStringList texts;
-    for (const PrintedPage& page : job.pages)
-        for (const PrintedItem& item : page)
-            if (item.kind == PrintedItem::Kind::Text)
-                texts << item.text;
-    return texts;
-}
-
 bool printedLineStarting(const QStringList& printed, const QString& start)
 {
     return std::any_of(printed.begin(), printed.end(), [&](const QString& line) { return line.startsWith(start); });

@@ -3,6 +3,7 @@
 #include "data/data_store.h"
 #include "kit/screen_exits.h"
 #include "support/bundled_edition.h"
+#include "support/printed_texts.h"
 #include "support/recording_messages.h"
 #include "vocational/fp_grade.h"
 
@@ -59,8 +60,6 @@ QPoint communityPoint(const DataStore& store, int community);
 int teachingCommunity(const DataStore& store, const FpGrade& grade, int title);
 // The pointer passes over the community and clicks it.
 void clickCommunity(FpWhereView& where, const DataStore& store, int community);
-// The texts a print job painted, in painting order.
-QStringList printedLines(const RecordedJob& job);
 // Whether a printed text starts so.
 bool printedLineStarting(const QStringList& printed, const QString& start);
 // Where screenshots and printouts go: TRAZELA_GRAB_DIR, else the fallback.

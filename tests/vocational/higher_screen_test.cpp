@@ -50,16 +50,6 @@ QStringList displayed(const std::vector<std::string>& lines)
     return texts;
 }
 
-std::vector<PrintedItem> printedTexts(const RecordedJob& job)
-{
-    std::vector<PrintedItem> texts;
-    for (const PrintedPage& page : job.pages)
-        for (const PrintedItem& item : page)
-            if (item.kind == PrintedItem::Kind::Text)
-                texts.push_back(item);
-    return texts;
-}
-
 // The screen over the edition compiled in the build folder, at its menu.
 class HigherScreen : public ::testing::Test {
 protected:
@@ -201,7 +191,7 @@ TEST_F(HigherScreen, ThePlacesPathListsEvenASinglePlaceAndOpensTheCommunitysPage
     QTest::mouseClick(form->BotImprimir, Qt::LeftButton);
     ASSERT_EQ(printer.jobs.size(), 1u);
     int centres = 0;
-    for (const PrintedItem& item : printedTexts(printer.jobs[0]))
+    for (const PrintedItem& item : printedTextItems(printer.jobs[0]))
         if (item.text.startsWith(QLatin1Char('-'))) {
             ++centres;
             EXPECT_TRUE(item.font.bold()) << "a centre row is bold: " << item.text.toStdString();
@@ -243,7 +233,7 @@ TEST_F(HigherScreen, MalagasPlacesPrintWholeAndTheFirstTownChosenIsInSight)
         {"BotImprimir", click(), [&] { return printer.jobs.size() == 1; }, "the place printed"},
     });
     ASSERT_EQ(printer.jobs.size(), 1u);
-    const QStringList printed = printedLines(printer.jobs[0]);
+    const QStringList printed = printedTexts(printer.jobs[0]);
     EXPECT_TRUE(printed.contains(store->uiText[289] + QStringLiteral(": M\u00e1laga (provincia)")));
     for (int row = 0; row < where.ListSelLugFP->count(); ++row) {
         const QString town = QLatin1Char('-') + where.ListSelLugFP->item(row)->text();
@@ -326,7 +316,7 @@ TEST_F(HigherScreen, ALongTitlePrintoutAsksForCommunitiesFirst)
     QTest::mouseClick(form->MenuFpTit5, Qt::LeftButton);
     ASSERT_EQ(printer.jobs.size(), 1u);
     const QString requirements = QStringLiteral("- ") + store->uiText[277];
-    const auto texts = printedTexts(printer.jobs[0]);
+    const auto texts = printedTextItems(printer.jobs[0]);
     const auto heading =
         std::find_if(texts.begin(), texts.end(), [&](const PrintedItem& item) { return item.text == requirements; });
     ASSERT_NE(heading, texts.end());

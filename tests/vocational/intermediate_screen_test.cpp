@@ -286,7 +286,7 @@ TEST_F(IntermediateScreen, APlacePrintsItsWholeCentreListFromItsTownsOn)
         {"BotImprimir", click(), [&] { return printer.jobs.size() == 1; }, "the place printed"},
     });
     ASSERT_EQ(printer.jobs.size(), 1u);
-    const QStringList atTowns = printedLines(printer.jobs[0]);
+    const QStringList atTowns = printedTexts(printer.jobs[0]);
     EXPECT_TRUE(atTowns.contains(store->uiText[289] + QStringLiteral(": ") + where.PanelCarSel->text() +
                                  QStringLiteral(" - ") + store->uiText[113]))
         << atTowns.join('|').toStdString();
@@ -301,7 +301,7 @@ TEST_F(IntermediateScreen, APlacePrintsItsWholeCentreListFromItsTownsOn)
                     where.PanelSelTit->text() == store->uiText[190] + QStringLiteral(" - ") + store->uiText[390];
          },
          "the centres under \"Títulos - Solo Grado Medio\", the grid taking the keys"},
-        {"BotImprimir", click(), [&] { return printer.jobs.size() == 2 && printedLines(printer.jobs[1]) == atTowns; },
+        {"BotImprimir", click(), [&] { return printer.jobs.size() == 2 && printedTexts(printer.jobs[1]) == atTowns; },
          "the same whole list printed"},
         {"BotRetrocederFP", click(),
          [&] {
