@@ -25,12 +25,17 @@ int roundedUpQuotient(int a, int b)
     return (a + b - 1) / b;
 }
 
-void useFont(HardCopy& canvas, const QString& family, int pointSize, bool bold)
+QFont reportFont(ReportFont font, int pointSize, bool bold)
 {
-    QFont font(family);
-    font.setPointSize(pointSize);
-    font.setBold(bold);
-    canvas.painter().setFont(font);
+    QFont shown(reportFontFamily(font));
+    shown.setPointSize(pointSize);
+    shown.setBold(bold);
+    return shown;
+}
+
+void useFont(HardCopy& canvas, ReportFont font, int pointSize, bool bold)
+{
+    canvas.painter().setFont(reportFont(font, pointSize, bold));
 }
 
 void setFontSize(HardCopy& canvas, int pointSize)
@@ -44,7 +49,7 @@ void setFontSize(HardCopy& canvas, int pointSize)
 // frame's right edge, in the report's font, bold. Leaves the font bold.
 void drawFramedHeader(HardCopy& canvas, const ReportHeader& header, ReportFont font, double right)
 {
-    useFont(canvas, reportFontFamily(font), 10, true);
+    useFont(canvas, font, 10, true);
     canvas.painter().setBrush(Qt::white);
     canvas.rectangle(0.5, 0.1, right, 0.8);
     canvas.stretchPicture(canvas.rectangleValue(0.6, 0.13, 0.95, 0.68), header.logo);
@@ -78,14 +83,6 @@ void drawLandscapeHeader(HardCopy& canvas, const ReportHeader& header, ReportFon
     canvas.text(cp1252::decode(title));
 }
 
-QFont columnFont(ReportFont font, bool bold)
-{
-    QFont columnFont(reportFontFamily(font));
-    columnFont.setPointSize(kColumnPointSize);
-    columnFont.setBold(bold);
-    return columnFont;
-}
-
 void writeLine(HardCopy& canvas, std::string_view line)
 {
     if (!line.empty())
@@ -113,7 +110,7 @@ bool printPortraitPages(PrintJob& job, const TextTable& buffer, int lineCount, R
                 return false;
             page = place.page;
         }
-        useFont(canvas, reportFontFamily(font), pointSize, boldLines.contains(line));
+        useFont(canvas, font, pointSize, boldLines.contains(line));
         canvas.gridMove(place.column, place.row);
         writeLine(canvas, buffer[line]);
     }
@@ -126,8 +123,8 @@ std::vector<ColumnRow> measuredColumnRows(QPainter& painter, const TextTable& bu
                                           const ReportBoldLines& boldLines)
 {
     const ColumnLayout grid = threeColumnLayout(lineCount, font);
-    std::array<QFontMetricsF, 2> metrics{QFontMetricsF(columnFont(font, false), painter.device()),
-                                         QFontMetricsF(columnFont(font, true), painter.device())};
+    std::array<QFontMetricsF, 2> metrics{QFontMetricsF(reportFont(font, kColumnPointSize, false), painter.device()),
+                                         QFontMetricsF(reportFont(font, kColumnPointSize, true), painter.device())};
     const double columnWidth = double(grid.narrowestColumn()) * painter.device()->width() / grid.gridColumns;
     const int width = static_cast<int>(columnWidth - metrics[0].horizontalAdvance(QLatin1Char(' ')));
     return columnRows(buffer, lineCount, boldLines, width, [&](std::string_view text, bool bold) {
@@ -151,7 +148,7 @@ bool printColumnPages(PrintJob& job, const TextTable& buffer, int lineCount, Rep
                 const auto index = static_cast<size_t>(layout.line(page, column, row) - 1);
                 if (index >= rows.size())
                     continue;
-                canvas.painter().setFont(columnFont(font, rows[index].bold));
+                useFont(canvas, font, kColumnPointSize, rows[index].bold);
                 canvas.gridMove(layout.gridColumn(column), row + kFirstRow);
                 writeLine(canvas, rows[index].text);
             }
