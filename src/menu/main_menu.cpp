@@ -9,6 +9,7 @@
 #include "menu/main_menu_widgets.h"
 #include "platform/image_lists.h"
 #include "platform/message_service.h"
+#include "platform/painting.h"
 
 #include <QApplication>
 #include <QBitmap>
@@ -26,14 +27,6 @@ namespace {
 using kit::kClientSize;
 
 constexpr int kLeaveProgramLine = 49;
-
-// The menu's pictures are drawn on white, which the building shows through.
-QPixmap withoutWhite(const QImage& picture)
-{
-    QPixmap pixmap = QPixmap::fromImage(picture);
-    pixmap.setMask(pixmap.createMaskFromColor(Qt::white));
-    return pixmap;
-}
 
 QTimer* timer(QObject* owner, int intervalMs)
 {
@@ -119,7 +112,8 @@ void Tform0::createAppearance()
     // The first column of the lower row holds the sign, the year and the tree.
     const int lowerTop = menu_doors::rowTop(true);
     ImageDejar = new MenuLabel(this);
-    ImageDejar->setPixmap(withoutWhite(sign));
+    // Drawn on white, which the building shows through.
+    ImageDejar->setPixmap(QPixmap::fromImage(painting::withoutBackground(sign)));
     ImageDejar->setGeometry(QRect(QPoint(0, lowerTop + 62), sign.size()));
     LabelDejar = new MenuLabel(store_.uiText[587] + QLatin1Char('\n') + store_.uiText[588], this);
     LabelDejar->setFont(kit::arial(9, true));
@@ -135,7 +129,7 @@ void Tform0::createAppearance()
     }
 
     Imagefaraon = new QLabel(this);
-    Imagefaraon->setPixmap(withoutWhite(decoration));
+    Imagefaraon->setPixmap(QPixmap::fromImage(painting::withoutBackground(decoration)));
     Imagefaraon->setGeometry(QRect(QPoint(27, kClientSize.height() - decoration.height() - 8), decoration.size()));
 
     LabelAno = new QLabel(QStringLiteral("2016/17"), this);
