@@ -1,65 +1,49 @@
 #include "app/screen_table.h"
 
-#include "app/screens.h"
-#include "data/data_store.h"
+#include "data/run_state.h"
 #include "data/screen_files.h"
-#include "kit/question_dialog.h"
-#include "menu/main_menu.h"
-#include "questionnaires/advice_screen.h"
-#include "questionnaires/eso_questionnaire.h"
-#include "questionnaires/profession_screen.h"
-#include "statistics/fp_statistics_screen.h"
-#include "university/degree_screen.h"
-#include "university/star_map_window.h"
-#include "university/weightings_screen.h"
-#include "vocational/basic_screen.h"
-#include "vocational/certificates_screen.h"
-#include "vocational/higher_screen.h"
-#include "vocational/intermediate_screen.h"
 
 #include <algorithm>
 
-std::vector<ScreenEntry> programScreens(Screens& screens)
+std::vector<ScreenEntry> programScreens()
 {
+    using namespace screen_files;
     return {
-        {"Tform0", 0, 0, false, {}, {"textos", "pictures"},
-         [&screens](DataStore& store) { return screens.form0 = new Tform0(store); }},
+        {"Tform0", 0, 0, false, {}, {"textos", "pictures"}, {}},
         // The weightings screen reads the degree tables only when the degree screen opens it.
-        {"TForm6", 1, 10, false, {}, {"textos"},
-         [&screens](DataStore& store) { return screens.Form6 = new TForm6(store); }},
+        {"TForm6", 1, 10, false, {}, {"textos"}, {}},
         // The statistics read their own files; their views read the centre
-        // tables and records only once every screen exists.
-        {"TEstadisticas", 1, 0, false, {}, {"textos", "ilustra"},
-         [&screens](DataStore& store) { return screens.Estadisticas = new TEstadisticas(store); }},
+        // tables and records, all loaded before any screen is made.
+        {"TEstadisticas", 1, 0, false, {}, {"textos", "ilustra"}, {}},
         // The star map reads the degree tables only when the degree screen shows it.
-        {"TForm7", 1, 0, false, {}, {"textos", "pictures", "puntos3"},
-         [&screens](DataStore& store) { return screens.Form7 = new TForm7(store); }},
-        {"TForm1", 2, 20, false, screen_files::kDegreeBrowserTables, {"textos", "ilustra", "pictures", "puntos3"},
-         [&screens](DataStore& store) { return screens.Form1 = new TForm1(store); }},
-        {"TForm8", 2, 0, false, screen_files::kHigherFpTables,
+        {"TForm7", 1, 0, false, {}, {"textos", "pictures", "puntos3"}, {}},
+        {"TForm1", 2, 20, false, kDegreeBrowserTables, {"textos", "ilustra", "pictures", "puntos3"},
+         [](DataStore& store) {
+             loadDegreeBrowserLanguageTables(store);
+             loadDegreeBrowserDataFiles(store);
+         }},
+        {"TForm8", 2, 0, false, kHigherFpTables,
          {"textos", "pictures", "puntos3", "comunida", "comuint", "lu1", "lu2", "lu3", "lu4", "fp", "reqfp", "asignafp",
           "familias", "informa_l", "datfps", "datluggs"},
-         [&screens](DataStore& store) { return screens.Form8 = new TForm8(store); }},
-        {"TFormCon", 3, 30, false, screen_files::kAdviceTables,
-         {"textos", "itinerar", "datgrub", "carreran", "datgrados", "fp", "datfps"},
-         [&screens](DataStore& store) { return screens.FormCon = new TFormCon(store); }},
-        {"TForm2", 3, 0, false, screen_files::kEsoQuestionnaireTables,
-         {"textos", "carreran", "datgrados", "datgrub", "fp", "datfps"},
-         [&screens](DataStore& store) { return screens.Form2 = new TForm2(store); }},
+         loadHigherFpTables},
+        {"TFormCon", 3, 30, false, kAdviceTables, {"textos", "itinerar", "datgrub", "carreran", "datgrados", "fp", "datfps"},
+         loadAdviceTables},
+        {"TForm2", 3, 0, false, kEsoQuestionnaireTables, {"textos", "carreran", "datgrados", "datgrub", "fp", "datfps"},
+         [](DataStore& store) {
+             loadEsoQuestionnaireTables(store);
+             loadEsoQuestionnaireRecords(store);
+         }},
         {"TForm3", 4, 50, false, {},
          {"textos", "pictures", "puntos3", "comunida", "lu1", "lu2", "lu3", "lu4", "fp", "fp2", "asignagm", "familias",
           "informa_l", "datluggm", "datluggs", "comarcas", "comarcasm"},
-         [&screens](DataStore& store) { return screens.Form3 = new TForm3(store); }},
-        {"TForm4", 4, 60, false, {}, {"textos"},
-         [&screens](DataStore& store) { return screens.Form4 = new TForm4(store.uiText); }},
-        {"TFIniPro", 4, 70, false, screen_files::kBasicFpTables,
-         {"textos", "pictures", "puntos3", "informa_l", "comunida", "lu1", "lu3", "lu4", "comarcas"},
-         [&screens](DataStore& store) { return screens.FIniPro = new TFIniPro(store); }},
-        {"TCertifica", 5, 80, false, screen_files::kCertificateTables, {"textos", "ilustra", "pictures"},
-         [&screens](DataStore& store) { return screens.Certifica = new TCertifica(store); }},
-        {"Tprofe", 6, 90, false, screen_files::kProfessionsTables,
+         {}},
+        {"TForm4", 4, 60, false, {}, {"textos"}, {}},
+        {"TFIniPro", 4, 70, false, kBasicFpTables,
+         {"textos", "pictures", "puntos3", "informa_l", "comunida", "lu1", "lu3", "lu4", "comarcas"}, loadBasicFpTables},
+        {"TCertifica", 5, 80, false, kCertificateTables, {"textos", "ilustra", "pictures"}, loadCertificateTables},
+        {"Tprofe", 6, 90, false, kProfessionsTables,
          {"textos", "activida", "profesio", "carreran", "datgrados", "fp", "datfps", "fp2", "datfpm", "otros"},
-         [&screens](DataStore& store) { return screens.profe = new Tprofe(store); }},
+         loadProfessionsTables},
     };
 }
 

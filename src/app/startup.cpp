@@ -3,7 +3,9 @@
 #include "app/screen_table.h"
 #include "app/screen_wiring.h"
 #include "app/screens.h"
+#include "menu/main_menu.h"
 #include "app/splash_window.h"
+#include "app/startup_log.h"
 #include "app/toolkit_language.h"
 #include "data/data_store.h"
 #include "kit/hint_bubble.h"
@@ -15,6 +17,7 @@
 #include <QEvent>
 #include <QPointer>
 #include <QTextStream>
+#include <QTimer>
 
 namespace {
 
@@ -51,28 +54,27 @@ private:
 
 } // namespace
 
-ScreenCreation::ScreenCreation(DataStore& store, TBienvenida* splash)
+TableLoading::TableLoading(DataStore& store, TBienvenida* splash)
     : store_(store)
     , splash_(splash)
 {
 }
 
-void ScreenCreation::create(const ScreenEntry& entry)
+void TableLoading::load(const ScreenEntry& entry)
 {
     if (entry.progress > 0 && splash_)
         splash_->setProgress(entry.progress);
-    QWidget* screen = entry.create(store_);
-    if (entry.group == 0 && !mainWindow_)
-        mainWindow_ = screen;
-    created_.push_back(entry.name);
+    if (entry.load)
+        entry.load(store_);
+    loaded_.push_back(entry.name);
 }
 
-bool ScreenCreation::createAll(const std::vector<ScreenEntry>& screens)
+bool TableLoading::loadAll(const std::vector<ScreenEntry>& screens)
 {
     for (int group = 0; group <= kLastCreationGroup; ++group) {
         for (const ScreenEntry& entry : screens)
             if (entry.group == group && (!entry.animatedOnly || store_.run.animationEnabled))
-                create(entry);
+                load(entry);
         if (group > 0 && store_.run.startupAborted)
             return false;
     }
@@ -88,12 +90,15 @@ void startDataStore(DataStore& store, const DataStore::StartOptions& options)
 
 int runProgram(int argc, char** argv)
 {
+    StartupLog log;
     QApplication app(argc, argv);
+    log.phase("application");
     QApplication::setApplicationDisplayName(QStringLiteral("Trazela 2016/17"));
 
     DataStore& store = DataStore::instance();
     startDataStore(store, {QApplication::arguments().mid(1), QDir::currentPath(), QApplication::applicationDirPath(),
                            nullptr, true});
+    log.phase("data store");
 
     SingleInstanceGuard guard;
     switch (guard.acquire()) {
@@ -115,20 +120,22 @@ int runProgram(int argc, char** argv)
     splash.show();
     splash.repaint();
     QApplication::processEvents();
+    log.phase("splash");
 
-    Screens screens;
-    const std::vector<ScreenEntry> table = programScreens(screens);
+    const std::vector<ScreenEntry> table = programScreens();
     settleAnimation(store.run, table);
-    ScreenCreation creation(store, &splash);
-    if (!creation.createAll(table))
+    TableLoading loading(store, &splash);
+    if (!loading.loadAll(table))
         return EXIT_FAILURE;
+    log.phase("tables");
+    Screens screens(store);
     wireScreens(screens, store);
-    QWidget* mainWindow = creation.mainWindow();
-    if (!mainWindow) {
-        QTextStream(stdout) << "Trazela: start-up complete; no main window is available yet.\n";
-        return EXIT_SUCCESS;
-    }
+    // The animated world, when there is one, will be the main window with animation on.
+    QWidget* mainWindow = &*screens.form0;
+    log.phase("main menu");
     new SplashCloser(mainWindow, &splash, store.run.startupAborted);
     mainWindow->show();
+    log.phase("main window shown");
+    QTimer::singleShot(0, [&log] { log.phase("event loop"); });
     return QApplication::exec();
 }

@@ -5,30 +5,27 @@
 
 #include <vector>
 
-class QWidget;
 class TBienvenida;
 
-// The screens created in groups: a group with a failing loader is finished,
-// and no later group is started.
-class ScreenCreation {
+// The screens' tables loaded in groups, before any screen is made: a group
+// with a failing loader is finished, and no later group is started.
+class TableLoading {
 public:
-    ScreenCreation(DataStore& store, TBienvenida* splash);
+    TableLoading(DataStore& store, TBienvenida* splash);
 
-    // Creates the main windows, then each group, checking the abort flag after
-    // each group. False when start-up was aborted.
-    bool createAll(const std::vector<ScreenEntry>& screens);
+    // Loads the main windows' tables, then each group's, checking the abort
+    // flag after each group. False when start-up was aborted.
+    bool loadAll(const std::vector<ScreenEntry>& screens);
 
-    // The first main window created (the application's main window), if any.
-    QWidget* mainWindow() const { return mainWindow_; }
-    const std::vector<const char*>& created() const { return created_; }
+    // The entries whose tables were loaded (or that have none), in order.
+    const std::vector<const char*>& loaded() const { return loaded_; }
 
 private:
-    void create(const ScreenEntry& entry);
+    void load(const ScreenEntry& entry);
 
     DataStore& store_;
     TBienvenida* splash_;
-    QWidget* mainWindow_ = nullptr;
-    std::vector<const char*> created_;
+    std::vector<const char*> loaded_;
 };
 
 // The data store's start-up, with the toolkit speaking Castilian, the language

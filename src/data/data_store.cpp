@@ -33,6 +33,7 @@ DataStore& DataStore::instance()
 void DataStore::initialise(const StartOptions& options)
 {
     run.startupAborted = false;
+    loadedScreenFiles.clear();
     run.programFolder = withSeparator(QDir(options.programFolder).absolutePath());
 
     const QDir dataFolder(QDir(options.workingFolder).filePath(QLatin1String(kDataFolderName)));

@@ -13,7 +13,9 @@
 
 #include <QStringList>
 #include <array>
+#include <set>
 #include <string>
+#include <string_view>
 
 class SettingsStore;
 
@@ -133,6 +135,9 @@ public:
     ByteLists datcarnue{2, 350, 100};
     AltNameIndex altNames;
     ByteLists datgrub{3, 20, 50};
+
+    // The screen-file loaders that have run (screen_files.h): each runs once.
+    std::set<std::string_view> loadedScreenFiles;
 };
 
 // UiText line n as bytes; empty for 0, which lists of lines use for an empty line.

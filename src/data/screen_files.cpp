@@ -35,10 +35,19 @@ void loadSplit(const LoadContext& ctx, const QString& path, int width, TextTable
         rest.set(line, whole[line + kLeadingLines]);
 }
 
+// True the first time a loader runs for the store: the start-up loads every
+// screen's files in order, and a screen made later finds them loaded.
+bool firstRun(DataStore& s, std::string_view loader)
+{
+    return s.loadedScreenFiles.insert(loader).second;
+}
+
 } // namespace
 
 void loadDegreeBrowserLanguageTables(DataStore& s)
 {
+    if (!firstRun(s, __func__))
+        return;
     const LoadContext ctx = s.context();
     loadCut(ctx, s.languageFile("materiasp"), s.materiasp, 70);
     loadFilled(ctx, s.languageFile("carreran"), s.carreran, 60);
@@ -58,6 +67,8 @@ void loadDegreeBrowserLanguageTables(DataStore& s)
 
 void loadDegreeBrowserDataFiles(DataStore& s)
 {
+    if (!firstRun(s, __func__))
+        return;
     const LoadContext ctx = s.context();
     loadFilled(ctx, s.languageFile("comunida"), s.comunida, 55);
     loadPlaces(ctx, QStringLiteral("lugar"), s.lugar);
@@ -76,6 +87,8 @@ void loadDegreeBrowserDataFiles(DataStore& s)
 
 void loadEsoQuestionnaireTables(DataStore& s)
 {
+    if (!firstRun(s, __func__))
+        return;
     const LoadContext ctx = s.context();
     loadFilled(ctx, s.languageFile("cuestion"), s.cuestion, 50);
     loadFilled(ctx, s.languageFile("cuesgm"), s.cuesgm, 75);
@@ -87,6 +100,8 @@ void loadEsoQuestionnaireTables(DataStore& s)
 
 void loadEsoQuestionnaireRecords(DataStore& s)
 {
+    if (!firstRun(s, __func__))
+        return;
     const LoadContext ctx = s.context();
     loadRecords(ctx, QStringLiteral("datluggm"), s.datluggm);
     loadRecords(ctx, QStringLiteral("datfpm"), s.datfpm);
@@ -94,6 +109,8 @@ void loadEsoQuestionnaireRecords(DataStore& s)
 
 void loadAdviceTables(DataStore& s)
 {
+    if (!firstRun(s, __func__))
+        return;
     const LoadContext ctx = s.context();
     loadFilled(ctx, s.languageFile("cualidad"), s.cualidad, 60);
     loadFilled(ctx, s.languageFile("interes"), s.interes, 60);
@@ -101,6 +118,8 @@ void loadAdviceTables(DataStore& s)
 
 void loadProfessionsTables(DataStore& s)
 {
+    if (!firstRun(s, __func__))
+        return;
     const LoadContext ctx = s.context();
     loadRaw(ctx, s.languageFile("fralargas"), s.fralargas);
     loadRaw(ctx, s.languageFile("fracortas"), s.fracortas);
@@ -108,6 +127,8 @@ void loadProfessionsTables(DataStore& s)
 
 void loadHigherFpTables(DataStore& s)
 {
+    if (!firstRun(s, __func__))
+        return;
     const LoadContext ctx = s.context();
     loadComarcas(ctx, QStringLiteral("comarcas"), s.comarcas, 20);
     loadMadridZones(ctx, QStringLiteral("comarcasm"), s.comarcasm, 25);
@@ -115,6 +136,8 @@ void loadHigherFpTables(DataStore& s)
 
 void loadBasicFpTables(DataStore& s)
 {
+    if (!firstRun(s, __func__))
+        return;
     const LoadContext ctx = s.context();
     loadRecords(ctx, QStringLiteral("datlugbas"), s.datlugbas);
     loadSplit(ctx, s.languageFile("fpba"), 60, s.fpbaFields, s.fpba);
@@ -124,6 +147,8 @@ void loadBasicFpTables(DataStore& s)
 
 void loadCertificateTables(DataStore& s)
 {
+    if (!firstRun(s, __func__))
+        return;
     const LoadContext ctx = s.context();
     loadSplit(ctx, s.languageFile("certifica"), 60, s.certificaFields, s.certifica);
     loadSplit(ctx, s.languageFile("certificah"), 0, s.certificahKinds, s.certificah);

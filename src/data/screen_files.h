@@ -5,9 +5,11 @@
 
 class DataStore;
 
-// The data files each screen loads while it is created, in the order it loads
-// them. Tables loaded by one screen are read by screens created after it.
-// Tables are named after their files.
+// The data files each screen reads, in the order they load. The start-up
+// loads them all, screen by screen; each loader below loads its files once per
+// store, so a screen that calls it when it is made (or in a test) finds them
+// loaded. Tables loaded for one screen are read by others. Tables are named
+// after their files.
 namespace screen_files {
 
 using Tables = std::vector<std::string_view>;

@@ -46,17 +46,15 @@ namespace {
 
 TEST(ScreenTable, EveryScreenNeedsOnlyTablesLoadedBeforeIt)
 {
-    Screens screens;
-    EXPECT_EQ(unmetNeeds(programScreens(screens), screen_files::kStartupTables), std::vector<std::string>{});
+    EXPECT_EQ(unmetNeeds(programScreens(), screen_files::kStartupTables), std::vector<std::string>{});
 }
 
-TEST(ScreenTable, ScreensAreCreatedInTheirGroupsWithTheirSplashProgress)
+TEST(ScreenTable, TablesLoadInTheScreensGroupsWithTheirSplashProgress)
 {
-    Screens screens;
-    std::vector<std::tuple<std::string, int, int>> created;
-    for (const ScreenEntry& entry : programScreens(screens))
-        created.emplace_back(entry.name, entry.group, entry.progress);
-    EXPECT_EQ(created, (std::vector<std::tuple<std::string, int, int>>{
+    std::vector<std::tuple<std::string, int, int>> entries;
+    for (const ScreenEntry& entry : programScreens())
+        entries.emplace_back(entry.name, entry.group, entry.progress);
+    EXPECT_EQ(entries, (std::vector<std::tuple<std::string, int, int>>{
                            {"Tform0", 0, 0}, {"TForm6", 1, 10}, {"TEstadisticas", 1, 0}, {"TForm7", 1, 0},
                            {"TForm1", 2, 20}, {"TForm8", 2, 0}, {"TFormCon", 3, 30}, {"TForm2", 3, 0}, {"TForm3", 4, 50},
                            {"TForm4", 4, 60}, {"TFIniPro", 4, 70}, {"TCertifica", 5, 80}, {"Tprofe", 6, 90}}));
@@ -64,8 +62,7 @@ TEST(ScreenTable, ScreensAreCreatedInTheirGroupsWithTheirSplashProgress)
 
 TEST(ScreenTable, TheMainMenuIsTheFirstMainWindow)
 {
-    Screens screens;
-    const std::vector<ScreenEntry> table = programScreens(screens);
+    const std::vector<ScreenEntry> table = programScreens();
     ASSERT_FALSE(table.empty());
     EXPECT_STREQ(table.front().name, "Tform0");
     EXPECT_EQ(table.front().group, 0);
@@ -96,22 +93,15 @@ protected:
         const SettingsStore settings(config.filePath(QStringLiteral("trazela16_17.ini")));
         store.initialise({{QStringLiteral("N")}, QStringLiteral(TRAZELA_BUILD_FOLDER),
                           QStringLiteral(TRAZELA_BUILD_FOLDER), &settings});
-        ScreenCreation creation(store, nullptr);
-        ASSERT_TRUE(creation.createAll(programScreens(screens))) << messages.shown.join(QLatin1Char('|')).toStdString();
+        TableLoading loading(store, nullptr);
+        ASSERT_TRUE(loading.loadAll(programScreens())) << messages.shown.join(QLatin1Char('|')).toStdString();
         wireScreens(screens, store);
         // The doors act at once, without their animation.
         store.run.worldActive = true;
         screens.form0->show();
     }
 
-    void TearDown() override
-    {
-        for (QWidget* screen : std::initializer_list<QWidget*>{
-                 screens.form0, screens.Form1, screens.Form2, screens.Form3, screens.Form4, screens.Form6, screens.Form7,
-                 screens.Form8, screens.Estadisticas, screens.FIniPro, screens.Certifica, screens.FormCon, screens.profe})
-            delete screen;
-        QDir::setCurrent(QDir::tempPath());
-    }
+    void TearDown() override { QDir::setCurrent(QDir::tempPath()); }
 
     void openDoor(QLabel* door)
     {
@@ -124,7 +114,7 @@ protected:
     ScriptedDialogs dialogs;
     QTemporaryDir config;
     DataStore store;
-    Screens screens;
+    Screens screens{store};
 };
 
 } // namespace
@@ -135,6 +125,20 @@ TEST_F(WiredProgram, TheMenuOpensOnlyTheSectionsThatExist)
     for (int door : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11})
         EXPECT_EQ(menu.doorLabels[door]->isEnabled(), door != 2 && door != 11) << "door " << door;
     EXPECT_TRUE(menu.LabelDejar->isEnabled());
+}
+
+TEST_F(WiredProgram, ASectionIsMadeOnItsFirstVisitAndKeptForTheNext)
+{
+    Tform0& menu = *screens.form0;
+    EXPECT_EQ(screens.made, std::vector<QWidget*>{&menu}) << "only the main menu at start-up";
+    openDoor(menu.LabelCarreras);
+    TForm1* degrees = screens.Form1.made();
+    ASSERT_NE(degrees, nullptr);
+    EXPECT_TRUE(degrees->isVisible());
+    QTest::mouseClick(degrees->BotMenuRetro, Qt::LeftButton);
+    openDoor(menu.LabelCarreras);
+    EXPECT_EQ(screens.Form1.made(), degrees) << "the screen of the first visit";
+    EXPECT_EQ(screens.Form6.made(), nullptr) << "the weightings screen waits for its first hand-over";
 }
 
 TEST_F(WiredProgram, DoorsOpenTheirSectionsAndBackButtonsReturnToTheMenu)
@@ -154,8 +158,8 @@ TEST_F(WiredProgram, DoorsOpenTheirSectionsAndBackButtonsReturnToTheMenu)
         {menu.LabelCarreras, &degrees, degrees.BotMenuGrados, degrees.BotMenuRetro},
         {menu.LabelCuesE, &eso, eso.botCuestio, eso.BitAcabarLogse},
         {menu.LabelIti, &eso, eso.BotLOMCE, eso.BitAcabarLogse},
-        {menu.LabelCuesB, screens.FormCon, screens.FormCon->Menucua, screens.FormCon->MenuRetroCon},
-        {menu.LabelProfe, screens.profe, screens.profe->BotSi, screens.profe->BotAcabar},
+        {menu.LabelCuesB, &*screens.FormCon, screens.FormCon->Menucua, screens.FormCon->MenuRetroCon},
+        {menu.LabelProfe, &*screens.profe, screens.profe->BotSi, screens.profe->BotAcabar},
     };
     for (const Case& c : cases) {
         openDoor(c.door);
@@ -288,7 +292,7 @@ TEST_F(WiredProgram, EveryScreenOpensWhereTheOneItReplacesStands)
     menu.move(37, 21);
     for (QLabel* door : {static_cast<QLabel*>(menu.LabelCarreras), static_cast<QLabel*>(menu.LabelCuesE)}) {
         openDoor(door);
-        QWidget* section = door == menu.LabelCarreras ? static_cast<QWidget*>(screens.Form1) : screens.Form2;
+        QWidget* section = door == menu.LabelCarreras ? static_cast<QWidget*>(&*screens.Form1) : &*screens.Form2;
         EXPECT_EQ(section->pos(), QPoint(37, 21)) << door->text().toStdString();
         section->move(50, 60); // the pupil moved the window
         QTest::mouseClick(door == menu.LabelCarreras ? screens.Form1->BotMenuRetro : screens.Form2->BitAcabarLogse,

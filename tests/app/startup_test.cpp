@@ -1,7 +1,6 @@
 #include "app/splash_window.h"
 #include "app/startup.h"
 #include "app/screen_table.h"
-#include "app/screens.h"
 
 #include "data/data_store.h"
 
@@ -9,31 +8,24 @@
 #include <QProgressBar>
 #include <QWidget>
 #include <gtest/gtest.h>
-#include <memory>
 
 namespace {
 
 class Startup : public ::testing::Test {
 protected:
-    void TearDown() override { windows.clear(); }
-
-    // A screen that records the splash progress it was created under and,
-    // when asked to, fails like a loader with a missing file.
+    // A screen whose tables record the splash progress they load under and,
+    // when asked to, fail like a loader with a missing file.
     ScreenEntry screen(const char* name, int group, int progress = 0, bool fails = false, bool animatedOnly = false)
     {
         return {name, group, progress, animatedOnly, {}, {}, [this, name, fails](DataStore& store) {
                     progressSeen.emplace_back(name, splash.ProgressBar1->value());
                     if (fails)
                         store.run.startupAborted = true;
-                    windows.push_back(std::make_unique<QWidget>());
-                    windows.back()->setObjectName(QLatin1String(name));
-                    return windows.back().get();
                 }};
     }
 
     DataStore store;
     TBienvenida splash{QImage()};
-    std::vector<std::unique_ptr<QWidget>> windows;
     std::vector<std::pair<std::string, int>> progressSeen;
 };
 
@@ -41,8 +33,8 @@ protected:
 
 TEST_F(Startup, FailureInAGroupFinishesThatGroupAndStopsBeforeTheNext)
 {
-    ScreenCreation creation(store, &splash);
-    const bool completed = creation.createAll({
+    TableLoading loading(store, &splash);
+    const bool completed = loading.loadAll({
         screen("Tform0", 0),
         screen("TForm6", 1, 10),
         screen("TForm7", 1),
@@ -51,29 +43,27 @@ TEST_F(Startup, FailureInAGroupFinishesThatGroupAndStopsBeforeTheNext)
         screen("TFormCon", 3, 30),
     });
     EXPECT_FALSE(completed);
-    EXPECT_EQ(creation.created(), (std::vector<const char*>{"Tform0", "TForm6", "TForm7", "TForm1", "TForm8"}));
+    EXPECT_EQ(loading.loaded(), (std::vector<const char*>{"Tform0", "TForm6", "TForm7", "TForm1", "TForm8"}));
     EXPECT_EQ(splash.ProgressBar1->value(), 20);
 }
 
 TEST_F(Startup, ProgressIsSetBeforeTheMarkedScreens)
 {
-    ScreenCreation creation(store, &splash);
-    EXPECT_TRUE(creation.createAll({screen("TForm6", 1, 10), screen("TEstadisticas", 1), screen("TForm5", 4, 40),
-                                    screen("TForm3", 4, 50), screen("TFlomce", 7), screen("TFormCat", 7, 100)}));
+    TableLoading loading(store, &splash);
+    EXPECT_TRUE(loading.loadAll({screen("TForm6", 1, 10), screen("TEstadisticas", 1), screen("TForm5", 4, 40),
+                                 screen("TForm3", 4, 50), screen("TFlomce", 7), screen("TFormCat", 7, 100)}));
     EXPECT_EQ(progressSeen, (std::vector<std::pair<std::string, int>>{
                                 {"TForm6", 10}, {"TEstadisticas", 10}, {"TForm5", 40}, {"TForm3", 50},
                                 {"TFlomce", 50}, {"TFormCat", 100}}));
 }
 
-TEST_F(Startup, WorldIsTheMainWindowOnlyWithAnimation)
+TEST_F(Startup, TheWorldsTablesLoadOnlyWithAnimation)
 {
     for (const bool animated : {true, false}) {
         store.run.animationEnabled = animated;
-        ScreenCreation creation(store, &splash);
-        ASSERT_TRUE(creation.createAll({screen("Tform9", 0, 0, false, true), screen("Tform0", 0)}));
-        ASSERT_NE(creation.mainWindow(), nullptr);
-        EXPECT_EQ(creation.mainWindow()->objectName(), animated ? "Tform9" : "Tform0");
-        EXPECT_EQ(creation.created().size(), animated ? 2u : 1u);
+        TableLoading loading(store, &splash);
+        ASSERT_TRUE(loading.loadAll({screen("Tform9", 0, 0, false, true), screen("Tform0", 0)}));
+        EXPECT_EQ(loading.loaded().size(), animated ? 2u : 1u);
     }
 }
 
@@ -91,8 +81,7 @@ TEST_F(Startup, WithoutTheWorldsScreenAnimationIsUnavailable)
     // A default start on a real display: archives present, animation on.
     RunState& run = store.run;
     run.animationEnabled = true;
-    Screens screens;
-    settleAnimation(run, programScreens(screens));
+    settleAnimation(run, programScreens());
     EXPECT_FALSE(run.animationEnabled) << "the main menu is the main window, with its exit button";
     EXPECT_FALSE(run.worldAvailable);
 
