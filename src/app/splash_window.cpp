@@ -51,5 +51,6 @@ TBienvenida::TBienvenida(const QImage& picture, QWidget* parent)
 void TBienvenida::setProgress(int value)
 {
     ProgressBar1->setValue(value);
-    repaint();
+    // Only the bar changes: repainting it alone keeps the loading quick.
+    ProgressBar1->repaint();
 }

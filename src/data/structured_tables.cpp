@@ -177,7 +177,9 @@ int loadDoubleDegrees(const LoadContext& ctx, const QString& path, DoubleDegrees
                 current = nullptr;
                 continue;
             }
-            current = &table.universities[static_cast<size_t>(++universities)];
+            if (table.universities.size() <= static_cast<size_t>(++universities))
+                table.universities.resize(static_cast<size_t>(universities) + 1);
+            current = &table.universities[static_cast<size_t>(universities)];
             current->region = number;
             current->name = text::cut(text::columns(line, 3, 35), kUniversityNameLength);
             current->count = 0;

@@ -83,7 +83,8 @@ struct DoubleDegrees {
         std::array<Entry, kEntriesPerUniversity + 1> entries;
     };
     std::string path;
-    std::vector<University> universities = std::vector<University>(kCapacity + 1);
+    // Index 0 unused; grows to the universities loaded, at most kCapacity.
+    std::vector<University> universities = std::vector<University>(1);
     int count = 0;
 };
 

@@ -11,13 +11,13 @@ const std::string kEmpty;
 
 TextTable::TextTable(int slotSize, int slotCount)
     : slotSize_(slotSize)
-    , slots_(static_cast<size_t>(slotCount))
+    , slotCount_(slotCount)
 {
 }
 
 const std::string& TextTable::operator[](int index) const
 {
-    if (index < 0 || index >= slotCount())
+    if (index < 0 || index >= static_cast<int>(slots_.size()))
         return kEmpty;
     return slots_[static_cast<size_t>(index)];
 }
@@ -29,15 +29,16 @@ QString TextTable::text(int index) const
 
 void TextTable::set(int index, std::string_view text)
 {
-    if (index < 0 || index >= slotCount())
+    if (index < 0 || index >= slotCount_)
         return;
+    if (index >= static_cast<int>(slots_.size()))
+        slots_.resize(static_cast<size_t>(index) + 1);
     slots_[static_cast<size_t>(index)] = text::cut(text, slotSize_);
 }
 
 BlockTable::BlockTable(int groupCapacity, int linesPerGroup)
     : groupCapacity_(groupCapacity)
     , linesPerGroup_(linesPerGroup)
-    , lines_(static_cast<size_t>(groupCapacity * linesPerGroup))
 {
 }
 
@@ -51,7 +52,7 @@ int BlockTable::index(int group, int slot) const
 const std::string& BlockTable::line(int group, int slot) const
 {
     const int i = index(group, slot);
-    return i < 0 ? kEmpty : lines_[static_cast<size_t>(i)];
+    return i < 0 || i >= static_cast<int>(lines_.size()) ? kEmpty : lines_[static_cast<size_t>(i)];
 }
 
 QString BlockTable::text(int group, int slot) const
@@ -62,8 +63,11 @@ QString BlockTable::text(int group, int slot) const
 void BlockTable::set(int group, int slot, std::string_view text)
 {
     const int i = index(group, slot);
-    if (i >= 0)
-        lines_[static_cast<size_t>(i)] = text::cut(text, text::kSlotSize);
+    if (i < 0)
+        return;
+    if (i >= static_cast<int>(lines_.size()))
+        lines_.resize(static_cast<size_t>(i) + 1);
+    lines_[static_cast<size_t>(i)] = text::cut(text, text::kSlotSize);
 }
 
 namespace text {

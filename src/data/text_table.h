@@ -8,13 +8,14 @@
 // A fixed-capacity table of Windows-1252 strings, each cut to the slot size.
 // For 1-based tables slot 0 holds the path of the loaded file and slot N line N;
 // 0-based tables keep line N in slot N - 1 and no path. Slots past `count` keep
-// what an earlier load left: readers stay within the count.
+// what an earlier load left: readers stay within the count. A slot takes memory
+// only once something is stored at or after it.
 class TextTable {
 public:
     TextTable(int slotSize, int slotCount);
 
     int slotSize() const { return slotSize_; }
-    int slotCount() const { return static_cast<int>(slots_.size()); }
+    int slotCount() const { return slotCount_; }
 
     // Empty for an index outside the table.
     const std::string& operator[](int index) const;
@@ -28,11 +29,12 @@ public:
 
 private:
     int slotSize_;
+    int slotCount_;
     std::vector<std::string> slots_;
 };
 
 // Groups of fixed lines (the 26- and 51-line block files): group k (1-based)
-// holds slots 1..linesPerGroup.
+// holds slots 1..linesPerGroup. Like TextTable, lines take memory as they are stored.
 class BlockTable {
 public:
     BlockTable(int groupCapacity, int linesPerGroup);

@@ -66,7 +66,10 @@ void DegreeFixture::commit()
 
 void DegreeFixture::addDoubles(int place, std::vector<DoubleDegrees::Entry> pairs)
 {
-    auto& block = store().dobles.universities[static_cast<size_t>(place)];
+    auto& universities = store().dobles.universities;
+    if (universities.size() <= static_cast<size_t>(place))
+        universities.resize(static_cast<size_t>(place) + 1);
+    auto& block = universities[static_cast<size_t>(place)];
     block.region = store().lugar.regions[static_cast<size_t>(place)];
     block.name = "UNIVERSIDAD " + std::to_string(place);
     block.count = static_cast<int>(pairs.size());
