@@ -45,7 +45,6 @@ Tform0::Tform0(DataStore& store, SettingsStore settings, QWidget* parent)
     setObjectName(QStringLiteral("Tform0"));
     ImageList1 = image_lists::imageList(QStringLiteral("ImageList1"));
     ImageListPuerta = image_lists::imageList(QStringLiteral("ImageListPuerta"));
-    ImageListIconos = image_lists::imageList(QStringLiteral("ImageListIconos"));
 
     setFont(kit::arial(10, true));
     createAppearance();
@@ -81,7 +80,7 @@ void Tform0::nameControls()
         {LabelReiniciar, "LabelReiniciar"}, {ButtonRetroConf, "ButtonRetroConf"},
         {LabelActualizar, "LabelActualizar"}, {ButActualizar, "ButActualizar"}, {lblSize, "lblSize"},
         {ProgressBar1, "ProgressBar1"}, {LabelFuentes, "LabelFuentes"}, {TimerAyuda, "TimerAyuda"}, {piloto, "piloto"},
-        {TimerPuerta, "TimerPuerta"}, {TimerTexto, "TimerTexto"}, {TimerZoom, "TimerZoom"},
+        {TimerPuerta, "TimerPuerta"}, {TimerTexto, "TimerTexto"}, {TimerZoom, "TimerZoom"}, {zoomView, "zoomView"},
     });
     for (size_t k = 0; k < LabelAyu.size(); ++k)
         LabelAyu[k]->setObjectName(QStringLiteral("LabelAyu%1").arg(k + 1));

@@ -45,11 +45,22 @@ public:
     void setExits(Exits exits);
 
     int selectedDoor() const { return selectedDoor_; }
+    // The guide's walking pictures and the door-opening frames.
+    const QList<QImage>& guidePictures() const { return ImageList1; }
+    const QList<QImage>& doorPictures() const { return ImageListPuerta; }
 
-    MenuBackground* mosaico;
+    void pilotoTimer();
+    void TimerTextoTimer();
+    void TimerPuertaTimer();
+    void TimerZoomTimer();
+    void TimerAyudaTimer();
+    void DoorClick(int door);
+    void LabelDejarClick();
+    void LabelConfigClick();
+
+    // Reached by the tests of the program's wiring.
     std::array<MenuLabel*, 12> doorLabels{}; // by door number, 1..11
     MenuLabel* LabelCarreras;
-    MenuLabel* LabelCat;
     MenuLabel* LabelFpS;
     MenuLabel* LabelIti;
     MenuLabel* LabelFPM;
@@ -57,9 +68,41 @@ public:
     MenuLabel* LabelProfe;
     MenuLabel* LabelCuesB;
     MenuLabel* LabelCuesE;
+    MenuLabel* LabelDejar;
+    QTimer* TimerZoom;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void DoorMouseMove(int door);
+    void LabelDejarMouseMove();
+    void mosaicoMouseMove();
+    void BotRetroceClick();
+    void LanguageClick();
+    void AnimationClick();
+    void ButtonGrabarClick();
+    void ButtonRetroConfClick();
+
+    void nameControls();
+    void createAppearance();
+    void createDoors();
+    void createGuide();
+    void keepConfigurationOnTop();
+    void createHelpPanel();
+    void createConfigurationPanel();
+    void wireTimers();
+
+    void setDoorHint(int door, bool on);
+    void performDoorAction();
+    void setLabelTextColour(QLabel* label, const QColor& colour);
+
+    MenuBackground* mosaico;
+    MenuLabel* LabelCat;
     MenuLabel* LabelConfig;
     MenuLabel* LabelAsistente;
-    MenuLabel* LabelDejar;
     MenuLabel* ImageDejar;
     QLabel* Imagefaraon;
     QLabel* LabelAno;
@@ -96,51 +139,11 @@ public:
 
     QList<QImage> ImageList1;
     QList<QImage> ImageListPuerta;
-    QList<QImage> ImageListIconos;
 
     QTimer* TimerAyuda;
     QTimer* piloto;
     QTimer* TimerPuerta;
     QTimer* TimerTexto;
-    QTimer* TimerZoom;
-
-    void pilotoTimer();
-    void TimerTextoTimer();
-    void TimerPuertaTimer();
-    void TimerZoomTimer();
-    void TimerAyudaTimer();
-
-    void DoorClick(int door);
-    void DoorMouseMove(int door);
-    void LabelDejarClick();
-    void LabelDejarMouseMove();
-    void mosaicoMouseMove();
-    void BotRetroceClick();
-
-    void LabelConfigClick();
-    void LanguageClick();
-    void AnimationClick();
-    void ButtonGrabarClick();
-    void ButtonRetroConfClick();
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    void nameControls();
-    void createAppearance();
-    void createDoors();
-    void createGuide();
-    void keepConfigurationOnTop();
-    void createHelpPanel();
-    void createConfigurationPanel();
-    void wireTimers();
-
-    void setDoorHint(int door, bool on);
-    void performDoorAction();
-    void setLabelTextColour(QLabel* label, const QColor& colour);
 
     DataStore& store_;
     SettingsStore settings_;

@@ -42,40 +42,20 @@ public:
     const std::vector<std::string>& careers() const { return careers_; }
     const std::string& lastName() const { return lastName_; }
 
-    QFrame* PanelMenu;
-    QPushButton* Menucua;
-    QPushButton* MenuGus;
-    QPushButton* MenuMedia;
-    QPushButton* MenuRetroCon;
-    QFrame* PanelLista;
-    QListWidget* ListCua;
-    QListWidget* Listint;
-    QPushButton* VerResul;
-    QPushButton* revisa;
-    QPushButton* acabarCua;
-    QPushButton* ImpResul;
-    QPushButton* grabar;
-    QLabel* PanelResCon;
-    OwnerDrawnGrid* ListResul;
-    QFrame* PanelResul;
-    QListWidget* ListCarreras;
-    QPushButton* BotCerrar;
-    QLabel* LabelAviso;
-    GuidePanel* payuda;
-    QLabel* labelCentro;
-
     void MenucuaClick();
     void MenuGusClick();
     void MenuMediaClick();
     void MenuRetroConClick();
-    void ListCuaClick(int item);
     void VerResulClick();
-    void revisaClick();
     void acabarCuaClick();
     void ListResulDblClick(int row);
     void BotCerrarClick();
     void ImpResulClick();
     void grabarClick();
+
+    // Reached by the tests of the program's wiring.
+    QPushButton* Menucua;
+    QPushButton* MenuRetroCon;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -83,6 +63,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void ListCuaClick(int item);
+    void revisaClick();
+
     static size_t index(advice::AdviceList list) { return static_cast<size_t>(list) - 1; }
     QListWidget* listOf(advice::AdviceList list) const;
     QPushButton* buttonOf(advice::AdviceList list) const;
@@ -99,6 +82,26 @@ private:
     void drawResultCell(QPainter& painter, const QRect& rect, int row, int column);
     bool askName();
     advice::CareersDocument careersOfLeadingGroups() const;
+
+    QFrame* PanelMenu;
+    QPushButton* MenuGus;
+    QPushButton* MenuMedia;
+    QFrame* PanelLista;
+    QListWidget* ListCua;
+    QListWidget* Listint;
+    QPushButton* VerResul;
+    QPushButton* revisa;
+    QPushButton* acabarCua;
+    QPushButton* ImpResul;
+    QPushButton* grabar;
+    QLabel* PanelResCon;
+    OwnerDrawnGrid* ListResul;
+    QFrame* PanelResul;
+    QListWidget* ListCarreras;
+    QPushButton* BotCerrar;
+    QLabel* LabelAviso;
+    GuidePanel* payuda;
+    QLabel* labelCentro;
 
     DataStore& store_;
     ScreenExits exits_;

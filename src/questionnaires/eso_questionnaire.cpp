@@ -280,7 +280,7 @@ void TForm2::keyPressEvent(QKeyEvent* event)
     if (event->key() == Qt::Key_Escape) {
         if (PanelCar->isVisible())
             ListCarClick();
-        else if (escapeEndsQuestionnaire_ && AcabarCues->isVisible())
+        else if (escapeEndsQuestionnaire_ && view_ != View::Menu)
             AcabarCuesClick();
         return;
     }

@@ -44,13 +44,15 @@ public:
     void openAsItineraries();
     void openAsQuestionnaire();
 
+    // What the screen shows: its menu, the question grid, the short
+    // questionnaire's verdict or the full report.
+    enum class View { Menu, Questions, Verdict, Report };
     enum class Mode { Short, Full };
+
+    View view() const { return view_; }
     Mode mode() const { return mode_; }
-    int questionsInUse() const { return questionsInUse_; }
     bool partTwo() const { return partTwo_; }
-    bool answersLoaded() const { return answersLoaded_; }
     bool leftToMenu() const { return leftToMenu_; }
-    bool resultsShown() const { return resultsShown_; }
     bool reviewChance() const { return reviewChance_; }
     const eso::EsoAnswers& answers() const { return answers_; }
     // The pupil's name with the course (Windows-1252), empty for a new pupil.
@@ -60,50 +62,26 @@ public:
     // The guide's eight lines as last shown.
     const std::array<QString, 8>& guideLines() const { return payuda->lines(); }
 
-    QFrame* PanelMenu;
-    QPushButton* botCuestio;
-    QPushButton* BotLOMCE;
-    QPushButton* BitAcabarLogse;
-    QFrame* PanelMenu2;
-    QPushButton* BotCuestio1;
-    QPushButton* BotCuestio2;
-    QPushButton* BotCuestio3;
-    QFrame* PanelCuestio;
-    QTableWidget* Gcuestio;
-    ResultList* ListresCues;
-    QPushButton* BotResCues;
-    QPushButton* AcabarCues;
-    QPushButton* ImpResul;
-    QPushButton* grabar;
-    QPushButton* BotContinuar;
-    QFrame* PanelCar;
-    QListWidget* ListCar;
-    QPushButton* BotCerrar;
-    QPushButton* BotImpTit;
-    QLabel* LabelAviso;
-    GuidePanel* payuda;
-    QLabel* LabelAno;
-
-    QList<QImage> ImageListIconos;
-
     void botCuestioMouseEnter();
-    void BitAcabarLogseMouseEnter();
-    void BitAcabarLogseClick();
     void BotCuestio1Click();
-    void BotCuestio2Click();
     void BotCuestio3Click();
     void GcuestioClick(int row);
     void BotResCuesClick();
     void AcabarCuesClick();
-    void BotContinuarClick();
     void ImpResulClick();
     void grabarClick();
     void ListresCuesMouseMove(int line, QPoint viewportPos);
     void ListresCuesClick(int line);
-    void BotCerrarClick();
-    void ListCarClick();
     void BotImpTitClick();
     void TimerAyudaTimer();
+
+    // Reached by the tests of the program's wiring.
+    QPushButton* botCuestio;
+    QPushButton* BotLOMCE;
+    QPushButton* BitAcabarLogse;
+    QFrame* PanelMenu2;
+    QTableWidget* Gcuestio;
+    QPushButton* BotContinuar;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -112,6 +90,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void BitAcabarLogseMouseEnter();
+    void BitAcabarLogseClick();
+    void BotCuestio2Click();
+    void BotContinuarClick();
+    void BotCerrarClick();
+    void ListCarClick();
+
     static void hideAll(std::initializer_list<QWidget*> widgets);
     void loadTables();
     void createMenu();
@@ -129,33 +114,56 @@ private:
     void showResults();
     void showShortVerdict(const eso::EsoScores& scores);
     void showFullReport(const eso::EsoScores& scores);
+    void backToQuestions();
     void drawResultLine(QPainter& painter, const QRect& rect, int index);
     void openCareers(int careerGroup);
-    void closeCareers();
     bool askPupilName();
     void returnToCaller();
     void openFpQuestionnaire();
     void showGuide(const std::array<QString, 8>& lines);
     std::array<QString, 8> guideText(int firstLine, int lineCount) const;
 
+    QFrame* PanelMenu;
+    QFrame* PanelCuestio;
+    ResultList* ListresCues;
+    QPushButton* BotCuestio1;
+    QPushButton* BotCuestio2;
+    QPushButton* BotCuestio3;
+    QPushButton* BotResCues;
+    QPushButton* AcabarCues;
+    QPushButton* ImpResul;
+    QPushButton* grabar;
+    QFrame* PanelCar;
+    QListWidget* ListCar;
+    QPushButton* BotCerrar;
+    QPushButton* BotImpTit;
+    QLabel* LabelAviso;
+    GuidePanel* payuda;
+    QLabel* LabelAno;
+    QList<QImage> ImageListIconos;
+
     DataStore& store_;
     Exits exits_;
+    View view_ = View::Menu;
+    // Opened as the questionnaires entry, which paints the screen's gradient.
     bool gradientBackground_ = false;
 
     Mode mode_ = Mode::Short;
     int questionCount_ = 0;
     int questionsInUse_ = eso::kFirstPartQuestions;
+    // The short verdict leads on to the second part of the full questionnaire.
     bool partTwo_ = false;
+    // The grid holds this pupil's rows.
     bool answersLoaded_ = false;
+    // The pupil went back to the menu with answers that a restart may keep.
     bool leftToMenu_ = false;
-    bool resultsShown_ = false;
+    // The one second look a borderline short verdict offers.
     bool reviewChance_ = true;
-    bool fullReportShown_ = false;
+    // Esc ends a questionnaire once the pupil has left one to the menu.
     bool escapeEndsQuestionnaire_ = false;
     eso::EsoAnswers answers_;
     std::string pupilName_;
     eso::EsoReport report_;
     std::vector<std::string> resultLines_;
     std::vector<std::string> careers_;
-
 };

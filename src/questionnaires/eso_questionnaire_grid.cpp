@@ -71,7 +71,7 @@ void TForm2::openGrid()
     AcabarCues->setText(store_.uiText[kEndLine]);
     AcabarCues->show();
     BotContinuar->hide();
-    resultsShown_ = false;
+    view_ = View::Questions;
 
     if (leftToMenu_ && answersLoaded_) {
         if (exits_.questions && exits_.questions->confirm(store_.uiText[kAnotherPupilLine])) {
@@ -135,7 +135,7 @@ void TForm2::showAnswer(int question)
 
 void TForm2::GcuestioClick(int row)
 {
-    if (resultsShown_ || row < 1 || row > questionsInUse_ || !Gcuestio->item(row - 1, 0))
+    if (view_ != View::Questions || row < 1 || row > questionsInUse_ || !Gcuestio->item(row - 1, 0))
         return;
     const int type = eso::questionFrom(store_.cuestion[row]).answerType;
     answers_.set(row, eso::nextAnswer(type, answers_[row]));
@@ -151,6 +151,7 @@ void TForm2::menuState()
     PanelMenu->show();
     hideAll({BotContinuar, PanelCar, PanelCuestio, ListresCues, BotResCues, AcabarCues, ImpResul, grabar,
              LabelAviso});
+    view_ = View::Menu;
     leftToMenu_ = true;
     escapeEndsQuestionnaire_ = true;
 }

@@ -48,17 +48,28 @@ int rankedIndex(int line)
 
 void TForm2::BotResCuesClick()
 {
-    if (!resultsShown_) {
+    switch (view_) {
+    case View::Questions:
         if (!goBackToBlanks())
             showResults();
-        return;
+        break;
+    case View::Verdict:
+    case View::Report:
+        backToQuestions();
+        break;
+    case View::Menu:
+        break;
     }
+}
+
+void TForm2::backToQuestions()
+{
     ShowWithRoll(PanelCuestio, 0);
     Gcuestio->show();
     // The arrow stays: the pupil may look at the answers and still go on.
     hideAll({PanelCar, ListresCues, grabar, ImpResul, LabelAviso});
     BotResCues->setText(store_.uiText[kShowResultsLine]);
-    resultsShown_ = false;
+    view_ = View::Questions;
     ShowWithRoll(PanelCuestio, 1);
 }
 
@@ -85,7 +96,6 @@ void TForm2::showResults()
 {
     if (mode_ == Mode::Full)
         showGuide(guideText(kResultsGuideLine, 8));
-    resultsShown_ = true;
     PanelCar->hide();
     PanelMenu->hide();
     Gcuestio->hide();
@@ -104,7 +114,7 @@ void TForm2::showShortVerdict(const eso::EsoScores& scores)
     if (verdict.reviewChanceUsed)
         reviewChance_ = false;
     partTwo_ = verdict.partTwo;
-    fullReportShown_ = false;
+    view_ = View::Verdict;
     resultLines_ = eso::verdictLines(store_, verdict);
     ListresCues->setFont(kit::courier(kVerdictFontSize + store_.run.fontSizeDelta));
     ListresCues->setLines(decoded(resultLines_));
@@ -119,7 +129,7 @@ void TForm2::showShortVerdict(const eso::EsoScores& scores)
 void TForm2::showFullReport(const eso::EsoScores& scores)
 {
     report_ = eso::composeReport(store_, scores);
-    fullReportShown_ = true;
+    view_ = View::Report;
     resultLines_ = report_.lines;
     ListresCues->setFont(kit::courier(kReportFontSize + store_.run.fontSizeDelta));
     ShowWithRoll(PanelCuestio, 0);
@@ -140,7 +150,7 @@ void TForm2::drawResultLine(QPainter& painter, const QRect& rect, int index)
     painter.setFont(ListresCues->font());
     painter.setPen(line.starts_with("  ") ? ColorTitle : QColor(Qt::black));
     painter.drawText(rect.adjusted(kTextLeft, kTextTop, 0, 0), Qt::AlignLeft | Qt::AlignTop, cp1252::decode(line));
-    if (!fullReportShown_)
+    if (view_ != View::Report)
         return;
 
     const int n = index + 1;
@@ -161,7 +171,7 @@ void TForm2::drawResultLine(QPainter& painter, const QRect& rect, int index)
 
 void TForm2::ListresCuesMouseMove(int line, QPoint viewportPos)
 {
-    if (!fullReportShown_ || !resultsShown_ || PanelCar->isVisible() || rankedIndex(line + 1) < 0) {
+    if (view_ != View::Report || PanelCar->isVisible() || rankedIndex(line + 1) < 0) {
         LabelAviso->hide();
         return;
     }
@@ -174,7 +184,7 @@ void TForm2::ListresCuesMouseMove(int line, QPoint viewportPos)
 void TForm2::ListresCuesClick(int line)
 {
     const int i = rankedIndex(line + 1);
-    if (!fullReportShown_ || !resultsShown_ || i < 0)
+    if (view_ != View::Report || i < 0)
         return;
     openCareers(report_.ranking[static_cast<size_t>(i)].group);
 }

@@ -34,65 +34,33 @@ public:
     // Every opener starts a new run, then shows the screen.
     void open();
 
+    // What the screen shows: the long phrases (with their introduction and
+    // review), the pages of short phrases, the final choice of one, the results.
+    enum class View { LongPhrases, Pages, FinalList, Results };
+
+    View view() const { return view_; }
     int position() const { return position_; }
     int currentPage() const { return page_; }
-    bool finalStage() const { return finalStage_; }
     bool frozen() const { return frozen_; }
     bool interactive() const { return interactive_; }
     const professions::Pages& pages() const { return pages_; }
     const std::vector<std::vector<int>>& picks() const { return picks_; }
     const std::vector<int>& finalPhrases() const { return finalPhrases_; }
-    int chosenPhrase() const { return chosen_; }
-    const std::vector<professions::ActivityScore>& activities() const { return activities_; }
     const std::vector<int>& phraseProfessions() const { return phraseProfessions_; }
     const std::string& PupilName() const { return pupilName_; }
     const professions::StudyLinks& studyLinks() const { return links_; }
 
-    QFrame* PanelFrase;
-    QLabel* LabelFrase0;
-    QLabel* LabelFrase;
-    QLabel* imageIcono;
-    QPushButton* BotSi;
-    QPushButton* BotNo;
-    OwnerDrawnList* ListCues;
-    QPushButton* BotFraSig;
-    QPushButton* BotFraRet;
-    QFrame* PanelSelTit0;
-    QLabel* LabelTit0;
-    QListWidget* ListSel;
-    QFrame* PanelResul;
-    QLabel* LabelTitulo;
-    QLabel* LabelActi;
-    QLabel* LabelTit1;
-    QLabel* Labeltit2;
-    QLabel* LabelTit3;
-    QLabel* LabelTitExpli;
-    QListWidget* ListResulAct;
-    QListWidget* ListResulProf;
-    QTextEdit* ListTit;
-    QListWidget* ListResProf;
-    QPushButton* BotImp;
-    QPushButton* BotAcabar;
-    QTimer* TimerFrase;
-    QTimer* TimerAyu;
-    QTimer* TimerAyu0;
-
     void BotSiClick();
     void BotNoClick();
     void BotFraSigClick();
-    void BotFraRetClick();
-    void ListSelClick(int row);
-    void ListResulActMouseMove(int row);
-    void ListResulProfMouseMove(int row);
-    void ListMouseUp(QListWidget* list, int row);
-    void PanelResulMouseMove();
-    void BackgroundMouseMove();
     void BotImpClick();
-    // Leaving by BotAcabar, the close box or a press in the studies.
-    bool leave(bool fromStudies);
     void TimerFraseTimer();
     void TimerAyuTimer();
     void TimerAyu0Timer();
+
+    // Reached by the tests of the program's wiring.
+    QPushButton* BotSi;
+    QPushButton* BotAcabar;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -100,6 +68,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void BotFraRetClick();
+    void ListSelClick(int row);
+    void ListResulActMouseMove(int row);
+    void ListResulProfMouseMove(int row);
+    void ListMouseUp(QListWidget* list, int row);
+    void PanelResulMouseMove();
+    void BackgroundMouseMove();
+    // Leaving by BotAcabar, the close box or a press in the studies.
+    bool leave(bool fromStudies);
+
     void createPhrasePanel();
     void createLists();
     void createResults();
@@ -119,23 +97,48 @@ private:
     void showStudies(int row);
     void hideResults();
 
+    QFrame* PanelFrase;
+    QLabel* LabelFrase0;
+    QLabel* LabelFrase;
+    QLabel* imageIcono;
+    QPushButton* BotNo;
+    OwnerDrawnList* ListCues;
+    QPushButton* BotFraSig;
+    QPushButton* BotFraRet;
+    QFrame* PanelSelTit0;
+    QLabel* LabelTit0;
+    QListWidget* ListSel;
+    QFrame* PanelResul;
+    QLabel* LabelTitulo;
+    QLabel* LabelActi;
+    QLabel* LabelTit1;
+    QLabel* Labeltit2;
+    QLabel* LabelTit3;
+    QLabel* LabelTitExpli;
+    QListWidget* ListResulAct;
+    QListWidget* ListResulProf;
+    QTextEdit* ListTit;
+    QListWidget* ListResProf;
+    QPushButton* BotImp;
+    QTimer* TimerFrase;
+    QTimer* TimerAyu;
+    QTimer* TimerAyu0;
+
     DataStore& store_;
     ScreenExits exits_;
     QList<QImage> icons_;
     professions::StudyLinks links_;
 
+    View view_ = View::LongPhrases;
     int position_ = -2;
-    bool lastAnswerYes_ = false;
     QRect phrasePanelPlace_;
     int page_ = 0;
-    bool finalStage_ = false;
     professions::Pages pages_;
     std::vector<std::vector<int>> picks_;
     std::vector<int> finalPhrases_;
     int chosen_ = 0;
     std::vector<professions::ActivityScore> activities_;
     std::vector<int> phraseProfessions_;
-    bool resultsShown_ = false;
     bool interactive_ = false;
     bool frozen_ = false;
     int lastActivityRow_ = 0;

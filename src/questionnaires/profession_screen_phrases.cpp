@@ -57,7 +57,7 @@ void Tprofe::open()
     picks_.clear();
     finalPhrases_.clear();
     chosen_ = 0;
-    finalStage_ = false;
+    view_ = View::LongPhrases;
     pupilName_.clear();
     PanelFrase->show();
     PanelFrase->raise();
@@ -81,7 +81,6 @@ void Tprofe::answer(bool yes)
 {
     BotNo->show();
     ++position_;
-    lastAnswerYes_ = yes;
     if (position_ > professions::kLongPhrases) {
         TimerFrase->stop();
         PanelFrase->hide();
@@ -167,9 +166,14 @@ std::vector<int> Tprofe::keptPhrases() const
 
 void Tprofe::BotFraSigClick()
 {
-    if (finalStage_) {
+    switch (view_) {
+    case View::FinalList:
+    case View::Results:
         showResults();
         return;
+    case View::LongPhrases:
+    case View::Pages:
+        break;
     }
     if (!professions::canLeaveFirstPart(keptCount())) {
         position_ = professions::kLongPhrases - 1;
@@ -214,6 +218,7 @@ void Tprofe::showPage(int page)
 {
     const auto k = static_cast<size_t>(page - 1);
     showSelection(pages_.phrases[k], picks_[k]);
+    view_ = View::Pages;
 }
 
 void Tprofe::showFinalList()
@@ -222,7 +227,7 @@ void Tprofe::showFinalList()
     finalPhrases_ = professions::finalList(pages_, picks_);
     chosen_ = 0;
     showSelection(finalPhrases_, {});
-    finalStage_ = true;
+    view_ = View::FinalList;
 }
 
 // The instruction slides in from the right edge of the window, whole and
@@ -248,14 +253,21 @@ void Tprofe::ListSelClick(int row)
     if (row < 0)
         return;
     std::vector<int> selected;
-    if (finalStage_) {
+    switch (view_) {
+    case View::FinalList:
+    case View::Results: // the final list lies under the results
         chosen_ = row < static_cast<int>(finalPhrases_.size()) ? finalPhrases_[static_cast<size_t>(row)] : 0;
         selected = {row};
-    } else if (page_ >= 1 && page_ <= pages_.count) {
+        break;
+    case View::Pages: {
         // The click has toggled the item already: the rule works from the picks before it.
         std::vector<int>& picks = picks_[static_cast<size_t>(page_ - 1)];
         picks = professions::pickOnPage(picks, row);
         selected = picks;
+        break;
+    }
+    case View::LongPhrases:
+        break;
     }
     ListSel->clearSelection();
     for (int r : selected)
@@ -264,17 +276,18 @@ void Tprofe::ListSelClick(int row)
 
 void Tprofe::BotFraRetClick()
 {
-    if (resultsShown_) {
+    if (view_ == View::Results) {
         hideResults();
+        view_ = View::FinalList;
         return;
     }
     BotFraSig->show();
-    finalStage_ = false;
     page_ = std::max(page_ - 1, 0);
     if (page_ == 0) {
         ListSel->hide();
         PanelSelTit0->hide();
         ListCues->show();
+        view_ = View::LongPhrases;
     } else {
         LabelTit0->setText(store_.uiText[kPagesLine]);
         PanelSelTit0->show();

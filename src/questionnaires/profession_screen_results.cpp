@@ -74,7 +74,7 @@ void Tprofe::showResults()
     LabelActi->move(PanelResul->width() / 2, LabelActi->y());
     LabelTit1->move(PanelResul->width() / 3, LabelTit1->y());
     slideTicks_ = 0;
-    resultsShown_ = true;
+    view_ = View::Results;
     PanelResul->show();
     PanelResul->raise();
     BotImp->show();
@@ -94,7 +94,6 @@ void Tprofe::TimerAyuTimer()
 void Tprofe::hideResults()
 {
     TimerAyu->stop();
-    resultsShown_ = false;
     for (QWidget* hidden : std::initializer_list<QWidget*>{PanelResul, BotImp, ListResProf, ListTit})
         hidden->hide();
 }

@@ -4,6 +4,7 @@
 #include "kit/colors.h"
 #include "menu/main_menu_doors.h"
 #include "menu/main_menu_widgets.h"
+#include "support/controls.h"
 #include "support/failing_disk.h"
 #include "support/fixture_folder.h"
 #include "support/recording_messages.h"
@@ -23,21 +24,29 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 
 #include <sys/stat.h>
 
 namespace {
 
-QColor textColour(const QWidget* label)
+QColor textColour(const QWidget& label)
 {
-    return label->palette().color(QPalette::Active, QPalette::WindowText);
+    return label.palette().color(QPalette::Active, QPalette::WindowText);
 }
 
-void moveMouseOver(QWidget* widget)
+// The menu's controls by their objectNames.
+QLabel& label(const Tform0& form, const char* name) { return control<QLabel>(form, name); }
+QPushButton& button(const Tform0& form, const char* name) { return control<QPushButton>(form, name); }
+QRadioButton& radio(const Tform0& form, const char* name) { return control<QRadioButton>(form, name); }
+QFrame& panel(const Tform0& form, const char* name) { return control<QFrame>(form, name); }
+QTimer& timer(const Tform0& form, const char* name) { return control<QTimer>(form, name); }
+
+void moveMouseOver(QWidget& widget)
 {
-    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), widget->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
+    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), widget.mapToGlobal(QPointF(2, 2)), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &move);
+    QApplication::sendEvent(&widget, &move);
 }
 
 // A menu over a synthetic data folder with the menu's two pictures, settings
@@ -87,9 +96,9 @@ protected:
     // Runs a door's opening and zoom ticks until the door action has run.
     static void runDoorAnimation(Tform0& form)
     {
-        while (form.TimerPuerta->isActive())
+        while (timer(form, "TimerPuerta").isActive())
             form.TimerPuertaTimer();
-        for (int tick = 0; tick < 20 && form.TimerZoom->isActive(); ++tick)
+        for (int tick = 0; tick < 20 && timer(form, "TimerZoom").isActive(); ++tick)
             form.TimerZoomTimer();
     }
 
@@ -108,48 +117,47 @@ TEST_F(MainMenu, CaptionsAndHintsComeFromTheirInterfaceLines)
 {
     Tform0& form = start();
     EXPECT_EQ(form.size(), QSize(1024, 768));
-    EXPECT_EQ(form.LabelCuesB->text(), "Texto 8\nTexto 9\nTexto 10\nTexto 11");
-    EXPECT_EQ(form.LabelCuesE->text(), "Texto 8\nTexto 9\nTexto 10\nTexto 12");
-    EXPECT_EQ(form.LabelProfe->text(), "Texto 622 Texto 623");
-    EXPECT_EQ(form.LabelConfig->text(), "Texto 121\nTexto 396\nTexto 606");
-    EXPECT_EQ(form.LabelCuesE->toolTip(), "Texto 305\nTexto 509 Texto 510");
-    EXPECT_EQ(form.LabelFPM->toolTip(),
+    EXPECT_EQ(label(form, "LabelCuesB").text(), "Texto 8\nTexto 9\nTexto 10\nTexto 11");
+    EXPECT_EQ(label(form, "LabelCuesE").text(), "Texto 8\nTexto 9\nTexto 10\nTexto 12");
+    EXPECT_EQ(label(form, "LabelProfe").text(), "Texto 622 Texto 623");
+    EXPECT_EQ(label(form, "LabelConfig").text(), "Texto 121\nTexto 396\nTexto 606");
+    EXPECT_EQ(label(form, "LabelCuesE").toolTip(), "Texto 305\nTexto 509 Texto 510");
+    EXPECT_EQ(label(form, "LabelFPM").toolTip(),
               "Texto 113\nTexto 154\nTexto 155\nTexto 156\nTexto 157\nTexto 158\nTexto 159");
-    EXPECT_EQ(form.LabelDejar->text(), "Texto 587\nTexto 588");
-    EXPECT_EQ(form.ImageDejar->toolTip(), "Texto 580");
-    EXPECT_EQ(form.LabelAno->text(), "2016/17");
-    EXPECT_EQ(form.BotRetroce->text(), "Texto 222") << "without animation the button ends the program";
-    EXPECT_FALSE(form.BotRetroce->isHidden());
-    for (const QWidget* hidden : {static_cast<QWidget*>(form.Bocadillo1), static_cast<QWidget*>(form.anda),
-                                  static_cast<QWidget*>(form.PanelAyuda), static_cast<QWidget*>(form.panelConfigu)})
-        EXPECT_TRUE(hidden->isHidden());
-    EXPECT_EQ(form.ImageList1.size(), 8);
-    EXPECT_EQ(form.ImageListPuerta.size(), 5);
+    EXPECT_EQ(label(form, "LabelDejar").text(), "Texto 587\nTexto 588");
+    EXPECT_EQ(label(form, "ImageDejar").toolTip(), "Texto 580");
+    EXPECT_EQ(label(form, "LabelAno").text(), "2016/17");
+    EXPECT_EQ(button(form, "BotRetroce").text(), "Texto 222") << "without animation the button ends the program";
+    EXPECT_FALSE(button(form, "BotRetroce").isHidden());
+    for (const char* hidden : {"Bocadillo1", "anda", "PanelAyuda", "panelConfigu"})
+        EXPECT_TRUE(control<QWidget>(form, hidden).isHidden()) << hidden;
+    EXPECT_EQ(form.guidePictures().size(), 8);
+    EXPECT_EQ(form.doorPictures().size(), 5);
 }
 
 TEST_F(MainMenu, GuideWalksInThenTheBalloonChangesItsText)
 {
     Tform0& form = start();
-    EXPECT_TRUE(form.piloto->isActive());
-    EXPECT_TRUE(form.LabelCarreras->toolTip().isEmpty()) << "hints of doors 1 and 2 wait for the guide";
-    EXPECT_TRUE(form.LabelCat->toolTip().isEmpty());
+    EXPECT_TRUE(timer(form, "piloto").isActive());
+    EXPECT_TRUE(label(form, "LabelCarreras").toolTip().isEmpty()) << "hints of doors 1 and 2 wait for the guide";
+    EXPECT_TRUE(label(form, "LabelCat").toolTip().isEmpty());
     for (int tick = 0; tick < menu_doors::kGuideFrames; ++tick)
         form.pilotoTimer();
-    EXPECT_FALSE(form.piloto->isActive());
-    EXPECT_EQ(form.anda->pos(), QPoint(164, 235));
-    EXPECT_EQ(form.LabelCarreras->toolTip(), "Texto 306\nTexto 551");
-    EXPECT_EQ(form.LabelCat->toolTip(), "Texto 224");
-    EXPECT_FALSE(form.Bocadillo1->isHidden());
-    EXPECT_FALSE(form.LabelBocadillo1->isHidden());
-    EXPECT_EQ(form.LabelBocadillo1->text(), "Texto 264\nTrazela.\nTexto 175 2016/17.");
-    ASSERT_TRUE(form.TimerTexto->isActive());
-    EXPECT_EQ(form.TimerTexto->interval(), 3000);
+    EXPECT_FALSE(timer(form, "piloto").isActive());
+    EXPECT_EQ(label(form, "anda").pos(), QPoint(164, 235));
+    EXPECT_EQ(label(form, "LabelCarreras").toolTip(), "Texto 306\nTexto 551");
+    EXPECT_EQ(label(form, "LabelCat").toolTip(), "Texto 224");
+    EXPECT_FALSE(control<SpeechBalloon>(form, "Bocadillo1").isHidden());
+    EXPECT_FALSE(label(form, "LabelBocadillo1").isHidden());
+    EXPECT_EQ(label(form, "LabelBocadillo1").text(), "Texto 264\nTrazela.\nTexto 175 2016/17.");
+    ASSERT_TRUE(timer(form, "TimerTexto").isActive());
+    EXPECT_EQ(timer(form, "TimerTexto").interval(), 3000);
 
     form.TimerTextoTimer();
-    EXPECT_FALSE(form.TimerTexto->isActive());
-    EXPECT_TRUE(form.LabelBocadillo1->isHidden());
-    EXPECT_FALSE(form.labelBocadillo2->isHidden());
-    EXPECT_EQ(form.labelBocadillo2->text(), "Texto 16\nTexto 265\nTexto 266\nTexto 267");
+    EXPECT_FALSE(timer(form, "TimerTexto").isActive());
+    EXPECT_TRUE(label(form, "LabelBocadillo1").isHidden());
+    EXPECT_FALSE(label(form, "labelBocadillo2").isHidden());
+    EXPECT_EQ(label(form, "labelBocadillo2").text(), "Texto 16\nTexto 265\nTexto 266\nTexto 267");
 }
 
 TEST_F(MainMenu, DoorsWithoutASectionAreDisabledAndDoNothing)
@@ -158,15 +166,16 @@ TEST_F(MainMenu, DoorsWithoutASectionAreDisabledAndDoNothing)
     form.show();
     for (int door = 1; door <= menu_doors::kDoorCount; ++door)
         EXPECT_EQ(form.doorLabels[door]->isEnabled(), door == menu_doors::kConfigurationDoor) << "door " << door;
-    EXPECT_FALSE(form.LabelDejar->isEnabled());
-    EXPECT_EQ(form.LabelCuesB->toolTip(), "Texto 305\nTexto 301\nTexto 302") << "a disabled door keeps its hint";
+    EXPECT_FALSE(label(form, "LabelDejar").isEnabled());
+    EXPECT_EQ(label(form, "LabelCuesB").toolTip(), "Texto 305\nTexto 301\nTexto 302")
+        << "a disabled door keeps its hint";
 
-    QTest::mouseClick(form.LabelCuesE, Qt::LeftButton);
+    QTest::mouseClick(&label(form, "LabelCuesE"), Qt::LeftButton);
     form.DoorClick(9);
-    QTest::mouseClick(form.LabelDejar, Qt::LeftButton);
+    QTest::mouseClick(&label(form, "LabelDejar"), Qt::LeftButton);
     form.LabelDejarClick();
     EXPECT_EQ(form.selectedDoor(), 0);
-    EXPECT_FALSE(form.TimerPuerta->isActive());
+    EXPECT_FALSE(timer(form, "TimerPuerta").isActive());
     EXPECT_TRUE(form.isVisible());
 }
 
@@ -180,37 +189,38 @@ TEST_F(MainMenu, DoorOpensThenZoomsThenShowsItsSection)
         ++shown;
         menuVisibleWhenShown = form.isVisible();
     });
-    ASSERT_TRUE(form.LabelCuesB->isEnabled());
+    ASSERT_TRUE(label(form, "LabelCuesB").isEnabled());
 
-    QTest::mouseClick(form.LabelCuesB, Qt::LeftButton);
+    QTest::mouseClick(&label(form, "LabelCuesB"), Qt::LeftButton);
     EXPECT_EQ(form.selectedDoor(), 8);
-    EXPECT_FALSE(form.piloto->isActive());
-    EXPECT_TRUE(form.TimerPuerta->isActive());
-    EXPECT_EQ(form.LabelCuesB->palette().color(QPalette::Window), ColorPanel);
-    EXPECT_TRUE(form.LabelCuesB->toolTip().isEmpty());
-    EXPECT_TRUE(form.Bocadillo1->isHidden());
+    EXPECT_FALSE(timer(form, "piloto").isActive());
+    EXPECT_TRUE(timer(form, "TimerPuerta").isActive());
+    EXPECT_EQ(label(form, "LabelCuesB").palette().color(QPalette::Window), ColorPanel);
+    EXPECT_TRUE(label(form, "LabelCuesB").toolTip().isEmpty());
+    EXPECT_TRUE(control<SpeechBalloon>(form, "Bocadillo1").isHidden());
 
     for (int tick = 0; tick < menu_doors::kDoorFrames; ++tick)
         form.TimerPuertaTimer();
-    EXPECT_FALSE(form.TimerPuerta->isActive());
-    EXPECT_TRUE(form.anda->isHidden());
-    EXPECT_EQ(form.anda->pos(), QPoint(form.LabelCuesB->x() + 4, 470)) << "the last frame 40 pixels above 510";
-    ASSERT_TRUE(form.TimerZoom->isActive());
+    EXPECT_FALSE(timer(form, "TimerPuerta").isActive());
+    EXPECT_TRUE(label(form, "anda").isHidden());
+    EXPECT_EQ(label(form, "anda").pos(), QPoint(label(form, "LabelCuesB").x() + 4, 470))
+        << "the last frame 40 pixels above 510";
+    ASSERT_TRUE(timer(form, "TimerZoom").isActive());
 
     int drawingTicks = 0;
-    while (form.TimerZoom->isActive() && shown == 0) {
+    while (timer(form, "TimerZoom").isActive() && shown == 0) {
         form.TimerZoomTimer();
         if (shown == 0) {
             ++drawingTicks;
-            EXPECT_TRUE(form.zoomView->isVisible());
+            EXPECT_TRUE(control<DoorZoomView>(form, "zoomView").isVisible());
         }
     }
     EXPECT_EQ(drawingTicks, 10);
     EXPECT_EQ(shown, 1);
     EXPECT_TRUE(menuVisibleWhenShown) << "door 8 shows its section before hiding the menu";
     EXPECT_FALSE(form.isVisible());
-    EXPECT_TRUE(form.zoomView->isHidden());
-    EXPECT_EQ(form.LabelCuesB->toolTip(), "Texto 305\nTexto 301\nTexto 302");
+    EXPECT_TRUE(control<DoorZoomView>(form, "zoomView").isHidden());
+    EXPECT_EQ(label(form, "LabelCuesB").toolTip(), "Texto 305\nTexto 301\nTexto 302");
 }
 
 TEST_F(MainMenu, SomeDoorsHideTheMenuBeforeShowingTheirSection)
@@ -234,12 +244,12 @@ TEST_F(MainMenu, WithTheWorldActiveADoorActsWithoutAnimation)
     int shown = 0;
     setDoor(form, 3, [&] { ++shown; });
     form.DoorClick(3);
-    EXPECT_FALSE(form.TimerPuerta->isActive());
-    ASSERT_TRUE(form.TimerZoom->isActive());
+    EXPECT_FALSE(timer(form, "TimerPuerta").isActive());
+    ASSERT_TRUE(timer(form, "TimerZoom").isActive());
     form.TimerZoomTimer();
     EXPECT_EQ(shown, 1);
-    EXPECT_FALSE(form.TimerZoom->isActive());
-    EXPECT_TRUE(form.zoomView->isHidden());
+    EXPECT_FALSE(timer(form, "TimerZoom").isActive());
+    EXPECT_TRUE(control<DoorZoomView>(form, "zoomView").isHidden());
 }
 
 TEST_F(MainMenu, HoverPaintsDoorsRedAndTheSignYellowUntilTheMouseIsOverTheBuilding)
@@ -247,18 +257,18 @@ TEST_F(MainMenu, HoverPaintsDoorsRedAndTheSignYellowUntilTheMouseIsOverTheBuildi
     Tform0& form = start();
     setDoor(form, 2, [] {});
     setSign(form, [] {});
-    moveMouseOver(form.LabelCat);
-    moveMouseOver(form.LabelConfig);
-    moveMouseOver(form.LabelDejar);
-    EXPECT_EQ(textColour(form.LabelCat), ColorHighlight);
-    EXPECT_EQ(textColour(form.LabelConfig), ColorHighlight);
-    EXPECT_EQ(textColour(form.LabelDejar), ColorYellow);
-    EXPECT_EQ(textColour(form.LabelIti), ColorLabelText);
+    moveMouseOver(label(form, "LabelCat"));
+    moveMouseOver(label(form, "LabelConfig"));
+    moveMouseOver(label(form, "LabelDejar"));
+    EXPECT_EQ(textColour(label(form, "LabelCat")), ColorHighlight);
+    EXPECT_EQ(textColour(label(form, "LabelConfig")), ColorHighlight);
+    EXPECT_EQ(textColour(label(form, "LabelDejar")), ColorYellow);
+    EXPECT_EQ(textColour(label(form, "LabelIti")), ColorLabelText);
 
-    moveMouseOver(form.mosaico);
+    moveMouseOver(control<MenuBackground>(form, "mosaico"));
     for (int door = 1; door <= menu_doors::kDoorCount; ++door)
-        EXPECT_EQ(textColour(form.doorLabels[door]), ColorLabelText) << "door " << door;
-    EXPECT_EQ(textColour(form.LabelDejar), ColorListText);
+        EXPECT_EQ(textColour(*form.doorLabels[door]), ColorLabelText) << "door " << door;
+    EXPECT_EQ(textColour(label(form, "LabelDejar")), ColorListText);
 }
 
 TEST_F(MainMenu, ClosingAsksLine49AndOnlyYesEndsTheProgram)
@@ -283,7 +293,7 @@ TEST_F(MainMenu, BackButtonClosesWithoutTheWorldAndReturnsToItWhenActive)
 {
     Tform0& form = start();
     form.show();
-    QTest::mouseClick(form.BotRetroce, Qt::LeftButton);
+    QTest::mouseClick(&button(form, "BotRetroce"), Qt::LeftButton);
     EXPECT_EQ(messages.asked, QStringList{"Texto 49"});
     EXPECT_TRUE(form.isVisible());
 
@@ -293,18 +303,20 @@ TEST_F(MainMenu, BackButtonClosesWithoutTheWorldAndReturnsToItWhenActive)
     setWorld(form, [&] { ++worldShown; });
     form.hide();
     form.show();
-    ASSERT_TRUE(form.TimerAyuda->isActive()) << "the help panel starts when the menu is shown";
+    ASSERT_TRUE(timer(form, "TimerAyuda").isActive()) << "the help panel starts when the menu is shown";
     for (int tick = 0; tick <= menu_doors::kHelpTicks; ++tick)
         form.TimerAyudaTimer();
-    EXPECT_FALSE(form.TimerAyuda->isActive());
-    EXPECT_TRUE(form.PanelAyuda->isVisible());
-    for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(form.LabelAyu[i]->text(), QStringLiteral("Texto %1").arg(14 + i));
+    EXPECT_FALSE(timer(form, "TimerAyuda").isActive());
+    EXPECT_TRUE(panel(form, "PanelAyuda").isVisible());
+    for (int i = 0; i < 5; ++i) {
+        const std::string name = "LabelAyu" + std::to_string(i + 1);
+        EXPECT_EQ(label(form, name.c_str()).text(), QStringLiteral("Texto %1").arg(14 + i));
+    }
 
-    QTest::mouseClick(form.BotRetroce, Qt::LeftButton);
+    QTest::mouseClick(&button(form, "BotRetroce"), Qt::LeftButton);
     EXPECT_EQ(worldShown, 1);
     EXPECT_FALSE(form.isVisible());
-    EXPECT_TRUE(form.PanelAyuda->isHidden());
+    EXPECT_TRUE(panel(form, "PanelAyuda").isHidden());
     EXPECT_TRUE(store.run.animationEnabled);
     EXPECT_EQ(messages.asked.size(), 1);
 }
@@ -312,35 +324,37 @@ TEST_F(MainMenu, BackButtonClosesWithoutTheWorldAndReturnsToItWhenActive)
 TEST_F(MainMenu, ConfigurationPanelNamesTheDataSources)
 {
     Tform0& form = start();
-    QTest::mouseClick(form.LabelConfig, Qt::LeftButton);
-    EXPECT_TRUE(form.LabelFuentes->isVisibleTo(&form));
-    EXPECT_TRUE(form.LabelFuentes->text().contains(QStringLiteral("Sistema Integrado de Informaci\u00F3n Universitaria (SIIU)")));
-    EXPECT_TRUE(form.panelConfigu->geometry().contains(form.LabelFuentes->geometry().translated(form.panelConfigu->pos())));
+    QTest::mouseClick(&label(form, "LabelConfig"), Qt::LeftButton);
+    const QLabel& sources = label(form, "LabelFuentes");
+    const QFrame& configuration = panel(form, "panelConfigu");
+    EXPECT_TRUE(sources.isVisibleTo(&form));
+    EXPECT_TRUE(sources.text().contains(QStringLiteral("Sistema Integrado de Informaci\u00F3n Universitaria (SIIU)")));
+    EXPECT_TRUE(configuration.geometry().contains(sources.geometry().translated(configuration.pos())));
 }
 
 TEST_F(MainMenu, AnimationChoiceIsOfferedOnlyWithBothSpriteArchives)
 {
     Tform0& form = start();
-    QTest::mouseClick(form.LabelConfig, Qt::LeftButton);
-    EXPECT_TRUE(form.panelConfigu->isVisibleTo(&form));
-    EXPECT_TRUE(form.cas->isChecked());
-    EXPECT_TRUE(form.PanelCofigu2->isHidden());
-    EXPECT_TRUE(form.LabelSINO->isHidden());
+    QTest::mouseClick(&label(form, "LabelConfig"), Qt::LeftButton);
+    EXPECT_TRUE(panel(form, "panelConfigu").isVisibleTo(&form));
+    EXPECT_TRUE(radio(form, "cas").isChecked());
+    EXPECT_TRUE(panel(form, "PanelCofigu2").isHidden());
+    EXPECT_TRUE(label(form, "LabelSINO").isHidden());
 
     QFile(data + QStringLiteral("/segdxg1.DXG")).open(QIODevice::WriteOnly);
     form.LabelConfigClick();
-    EXPECT_TRUE(form.PanelCofigu2->isHidden()) << "one archive is not enough";
+    EXPECT_TRUE(panel(form, "PanelCofigu2").isHidden()) << "one archive is not enough";
     QFile(data + QStringLiteral("/india.DXG")).open(QIODevice::WriteOnly);
     form.LabelConfigClick();
-    EXPECT_TRUE(form.PanelCofigu2->isHidden()) << "not while the program has no animated world";
+    EXPECT_TRUE(panel(form, "PanelCofigu2").isHidden()) << "not while the program has no animated world";
     store.run.worldAvailable = true;
     form.LabelConfigClick();
-    EXPECT_FALSE(form.PanelCofigu2->isHidden());
-    EXPECT_FALSE(form.LabelSINO->isHidden());
-    EXPECT_TRUE(form.si->isChecked()) << "the stored choice, not this run's";
-    EXPECT_EQ(form.LabelSINO->text(), "Texto 141");
-    EXPECT_TRUE(form.ButActualizar->isVisibleTo(&form));
-    EXPECT_FALSE(form.ButActualizar->isEnabled());
+    EXPECT_FALSE(panel(form, "PanelCofigu2").isHidden());
+    EXPECT_FALSE(label(form, "LabelSINO").isHidden());
+    EXPECT_TRUE(radio(form, "si").isChecked()) << "the stored choice, not this run's";
+    EXPECT_EQ(label(form, "LabelSINO").text(), "Texto 141");
+    EXPECT_TRUE(button(form, "ButActualizar").isVisibleTo(&form));
+    EXPECT_FALSE(button(form, "ButActualizar").isEnabled());
 }
 
 TEST_F(MainMenu, SavingShowsTheRestartNoticeOnlyWhenAChoiceChanged)
@@ -353,20 +367,21 @@ TEST_F(MainMenu, SavingShowsTheRestartNoticeOnlyWhenAChoiceChanged)
     };
     Tform0& form = start();
     form.show();
-    const std::array<QRadioButton*, 4> languages = {form.cas, form.cat, form.gal, form.eus};
+    const std::array<QRadioButton*, 4> languages = {&radio(form, "cas"), &radio(form, "cat"), &radio(form, "gal"),
+                                                    &radio(form, "eus")};
     for (const Case c : {Case{"same", 0, true, false}, Case{"language", 2, true, true},
                          Case{"animation", 2, false, true}, Case{"same again", 2, false, false}}) {
         messages.shown.clear();
         form.LabelConfigClick();
         QTest::mouseClick(languages[c.language], Qt::LeftButton);
-        (c.animation ? form.si : form.no)->setChecked(true);
-        QTest::mouseClick(form.ButtonGrabar, Qt::LeftButton);
+        (c.animation ? &radio(form, "si") : &radio(form, "no"))->setChecked(true);
+        QTest::mouseClick(&button(form, "ButtonGrabar"), Qt::LeftButton);
         EXPECT_EQ(messages.shown, c.notice ? QStringList{"Texto 607"} : QStringList{}) << c.name;
         EXPECT_EQ(settings.read().languageCode, c.language) << c.name;
         EXPECT_EQ(settings.read().animation, c.animation) << c.name;
-        EXPECT_TRUE(form.panelConfigu->isHidden()) << c.name;
+        EXPECT_TRUE(panel(form, "panelConfigu").isHidden()) << c.name;
     }
-    EXPECT_EQ(form.LabelIdiomaSel->text(), QString::fromUtf8("Galego"));
+    EXPECT_EQ(label(form, "LabelIdiomaSel").text(), QString::fromUtf8("Galego"));
     EXPECT_EQ(store.run.languageFolder, "cas/") << "the running program keeps its language";
 }
 
@@ -381,11 +396,11 @@ TEST_F(MainMenu, ConfigurationPanelShowsTheStoredLanguageUnderACommandLineLangua
     Tform0& form = start(settings, {QStringLiteral("N"), QStringLiteral("3")});
     ASSERT_EQ(store.run.languageFolder, "euskera/");
     form.show();
-    QTest::mouseClick(form.LabelConfig, Qt::LeftButton);
-    EXPECT_TRUE(form.cas->isChecked()) << "the stored language";
-    EXPECT_FALSE(form.eus->isChecked());
+    QTest::mouseClick(&label(form, "LabelConfig"), Qt::LeftButton);
+    EXPECT_TRUE(radio(form, "cas").isChecked()) << "the stored language";
+    EXPECT_FALSE(radio(form, "eus").isChecked());
 
-    QTest::mouseClick(form.ButtonGrabar, Qt::LeftButton);
+    QTest::mouseClick(&button(form, "ButtonGrabar"), Qt::LeftButton);
     EXPECT_EQ(settings.read().languageCode, 0) << "saving unchanged keeps the stored language";
 }
 
@@ -397,10 +412,10 @@ TEST_F(MainMenu, SavingThatFailsSaysSoAndGivesNoRestartNotice)
     Tform0& form = start(unwritable);
     form.show();
     form.LabelConfigClick();
-    QTest::mouseClick(form.eus, Qt::LeftButton);
-    QTest::mouseClick(form.ButtonGrabar, Qt::LeftButton);
+    QTest::mouseClick(&radio(form, "eus"), Qt::LeftButton);
+    QTest::mouseClick(&button(form, "ButtonGrabar"), Qt::LeftButton);
     EXPECT_EQ(messages.shown, QStringList{"Lo siento. No puedo grabar."});
-    EXPECT_TRUE(form.panelConfigu->isHidden());
+    EXPECT_TRUE(panel(form, "panelConfigu").isHidden());
     EXPECT_EQ(store.run.languageCode, 3) << "the in-memory choice stays changed";
 }
 
@@ -414,10 +429,10 @@ TEST_F(MainMenu, SavingOnAFullDiskKeepsTheOldSettingsAndSaysSo)
         Tform0& form = start(onDisk);
         form.show();
         form.LabelConfigClick();
-        QTest::mouseClick(form.eus, Qt::LeftButton);
+        QTest::mouseClick(&radio(form, "eus"), Qt::LeftButton);
         messages.shown.clear();
         ASSERT_TRUE(disk.fail());
-        QTest::mouseClick(form.ButtonGrabar, Qt::LeftButton);
+        QTest::mouseClick(&button(form, "ButtonGrabar"), Qt::LeftButton);
         EXPECT_EQ(messages.shown, QStringList{"Lo siento. No puedo grabar."}) << "and no restart notice";
         EXPECT_EQ(fileBytes(onDisk.filePath()), before) << "the old settings keep their bytes";
         EXPECT_EQ(onDisk.read().languageCode, 0);
@@ -436,12 +451,15 @@ TEST_F(MainMenu, TheGuidesBalloonNeverCoversAnOpenConfigurationPanel)
     };
     for (int tick = 0; tick < menu_doors::kGuideFrames; ++tick)
         form.pilotoTimer();
-    ASSERT_TRUE(form.Bocadillo1->geometry().intersects(QRect(form.cat->mapTo(&form, QPoint()), form.cat->size())))
+    const QRadioButton& catalan = radio(form, "cat");
+    ASSERT_TRUE(control<SpeechBalloon>(form, "Bocadillo1")
+                    .geometry()
+                    .intersects(QRect(catalan.mapTo(&form, QPoint()), catalan.size())))
         << "the case this guards: the balloon overlaps a language button";
-    for (QRadioButton* button : {form.cas, form.cat, form.gal, form.eus})
+    for (QRadioButton* button : {&radio(form, "cas"), &radio(form, "cat"), &radio(form, "gal"), &radio(form, "eus")})
         EXPECT_EQ(receiverOfAClickOn(button), button) << button->text().toStdString();
     form.TimerTextoTimer();
-    for (QRadioButton* button : {form.cas, form.cat, form.gal, form.eus})
+    for (QRadioButton* button : {&radio(form, "cas"), &radio(form, "cat"), &radio(form, "gal"), &radio(form, "eus")})
         EXPECT_EQ(receiverOfAClickOn(button), button) << button->text().toStdString();
 }
 
@@ -471,12 +489,16 @@ TEST_F(MainMenu, MainControlsAnswerRealInput)
     int degreesShown = 0;
     setDoor(form, 1, [&] { ++degreesShown; });
     run(form, {
-        {"LabelCat", hover(), [&] { return textColour(form.LabelCat) == ColorHighlight; }, "the door turns red"},
-        {"mosaico", hover(), [&] { return textColour(form.LabelCat) == ColorLabelText; }, "and back on the building"},
-        {"LabelConfig", click(), [&] { return form.panelConfigu->isVisible(); }, "the configuration panel opens"},
-        {"eus", click(), [&] { return form.LabelIdiomaSel->text() == form.eus->text(); }, "the chosen language is named"},
-        {"ButtonRetroConf", click(), [&] { return form.panelConfigu->isHidden(); }, "the panel closes"},
-        {"LabelCarreras", click(), [&] { return form.TimerPuerta->isActive(); }, "the door starts opening"},
+        {"LabelCat", hover(), [&] { return textColour(label(form, "LabelCat")) == ColorHighlight; },
+         "the door turns red"},
+        {"mosaico", hover(), [&] { return textColour(label(form, "LabelCat")) == ColorLabelText; },
+         "and back on the building"},
+        {"LabelConfig", click(), [&] { return panel(form, "panelConfigu").isVisible(); },
+         "the configuration panel opens"},
+        {"eus", click(), [&] { return label(form, "LabelIdiomaSel").text() == radio(form, "eus").text(); },
+         "the chosen language is named"},
+        {"ButtonRetroConf", click(), [&] { return panel(form, "panelConfigu").isHidden(); }, "the panel closes"},
+        {"LabelCarreras", click(), [&] { return timer(form, "TimerPuerta").isActive(); }, "the door starts opening"},
     });
     runDoorAnimation(form);
     EXPECT_EQ(degreesShown, 1);

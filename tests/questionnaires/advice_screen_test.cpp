@@ -13,6 +13,7 @@
 #include "platform/print_file_name.h"
 #include "platform/print_service.h"
 #include "questionnaires/eso_scoring.h"
+#include "support/controls.h"
 #include "support/fixture_folder.h"
 #include "support/printed_pdf.h"
 #include "support/recording_messages.h"
@@ -40,29 +41,32 @@ protected:
     void loadEarlierTables(DataStore& s) override { screen_files::loadEsoQuestionnaireTables(s); }
     void open() override { form->open(); }
 
-    std::vector<int> selected(QListWidget* list)
+    QListWidget& list(const char* name) const { return control<QListWidget>(*form, name); }
+    QPushButton& button(const char* name) const { return control<QPushButton>(*form, name); }
+    QFrame& panel(const char* name) const { return control<QFrame>(*form, name); }
+    QLabel& label(const char* name) const { return control<QLabel>(*form, name); }
+    OwnerDrawnGrid& results() const { return control<OwnerDrawnGrid>(*form, "ListResul"); }
+    GuidePanel& guidePanel() const { return control<GuidePanel>(*form, "payuda"); }
+
+    std::vector<int> selected(const QListWidget& list)
     {
         std::vector<int> rows;
-        for (int row = 0; row < list->count(); ++row)
-            if (list->item(row)->isSelected())
+        for (int row = 0; row < list.count(); ++row)
+            if (list.item(row)->isSelected())
                 rows.push_back(row);
         return rows;
-    }
-    void clickItem(QListWidget* list, int row)
-    {
-        ui_steps::clickRow(row)(*list);
     }
     // Both lists opened and scored, then the average.
     void average(const std::vector<int>& qualities, const std::vector<int>& interests)
     {
         form->MenucuaClick();
         for (int row : qualities)
-            form->ListCua->item(row)->setSelected(true);
+            list("ListCua").item(row)->setSelected(true);
         form->VerResulClick();
         form->acabarCuaClick();
         form->MenuGusClick();
         for (int row : interests)
-            form->Listint->item(row)->setSelected(true);
+            list("Listint").item(row)->setSelected(true);
         form->VerResulClick();
         form->acabarCuaClick();
         form->MenuMediaClick();
@@ -70,7 +74,7 @@ protected:
     void finishGuide()
     {
         for (int tick = 0; tick < 9; ++tick)
-            form->payuda->tick();
+            guidePanel().tick();
     }
 };
 
@@ -79,32 +83,32 @@ TEST_F(AdviceScreen, MainControlsAnswerRealInput)
     using namespace ui_steps;
     run(*form, {
         {"Menucua", click(),
-         [&] { return form->ListCua->isVisible() && form->ListCua->count() == store().cualidad.count &&
-                      form->VerResul->isVisible() && !form->MenuGus->isVisible(); },
+         [&] { return list("ListCua").isVisible() && list("ListCua").count() == store().cualidad.count &&
+                      button("VerResul").isVisible() && !button("MenuGus").isVisible(); },
          "the qualities list, alone with its results button"},
-        {"ListCua", clickRow(2), [&] { return selected(form->ListCua) == std::vector<int>{0, 1, 2}; },
+        {"ListCua", clickRow(2), [&] { return selected(list("ListCua")) == std::vector<int>{0, 1, 2}; },
          "the third letters mark selects the two above it"},
-        {"ListCua", clickRow(3), [&] { return selected(form->ListCua) == std::vector<int>{0, 1, 2, 3}; },
+        {"ListCua", clickRow(3), [&] { return selected(list("ListCua")) == std::vector<int>{0, 1, 2, 3}; },
          "the first sciences mark selects only itself"},
         {"VerResul", click(),
-         [&] { return form->ListResul->isVisible() && form->ListResul->rowCount() == 12 && !form->ListCua->isVisible() &&
-                      form->revisa->isVisible() && form->acabarCua->isVisible(); },
+         [&] { return results().isVisible() && results().rowCount() == 12 && !list("ListCua").isVisible() &&
+                      button("revisa").isVisible() && button("acabarCua").isVisible(); },
          "the qualities ranked against the twelve groups"},
-        {"revisa", click(), [&] { return form->ListCua->isVisible() && selected(form->ListCua).size() == 4; },
+        {"revisa", click(), [&] { return list("ListCua").isVisible() && selected(list("ListCua")).size() == 4; },
          "the list again with its selections"},
-        {"VerResul", click(), [&] { return form->ListResul->isVisible(); }, "the results again"},
-        {"acabarCua", click(), [&] { return form->MenuMedia->isVisible() && !form->ListResul->isVisible(); },
+        {"VerResul", click(), [&] { return results().isVisible(); }, "the results again"},
+        {"acabarCua", click(), [&] { return button("MenuMedia").isVisible() && !results().isVisible(); },
          "back to the menu"},
-        {"MenuMedia", click(), [&] { return !form->ListResul->isVisible() && form->payuda->lines()[2] == ui(415); },
+        {"MenuMedia", click(), [&] { return !results().isVisible() && guidePanel().lines()[2] == ui(415); },
          "the average is refused until both lists are opened"},
-        {"MenuGus", click(), [&] { return form->Listint->isVisible() && !form->ListCua->isVisible(); },
+        {"MenuGus", click(), [&] { return list("Listint").isVisible() && !list("ListCua").isVisible(); },
          "the interests list"},
-        {"Listint", clickRow(5), [&] { return selected(form->Listint) == std::vector<int>{5}; },
+        {"Listint", clickRow(5), [&] { return selected(list("Listint")) == std::vector<int>{5}; },
          "the interests list has no marks rule"},
-        {"acabarCua", click(), [&] { return form->MenuMedia->isVisible(); }, "back to the menu"},
+        {"acabarCua", click(), [&] { return button("MenuMedia").isVisible(); }, "back to the menu"},
         {"MenuMedia", click(),
-         [&] { return form->ListResul->isVisible() && form->ImpResul->isVisible() && form->grabar->isVisible() &&
-                      form->PanelResCon->text() == ui(288); },
+         [&] { return results().isVisible() && button("ImpResul").isVisible() && button("grabar").isVisible() &&
+                      label("PanelResCon").text() == ui(288); },
          "the average of both lists, printable and savable"},
         {"ListResul", [](QWidget& grid) {
              auto* view = static_cast<QTableWidget*>(&grid);
@@ -112,12 +116,12 @@ TEST_F(AdviceScreen, MainControlsAnswerRealInput)
              QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center()); // the press before the double click
              QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, cell.center());
          },
-         [&] { return form->PanelResul->isVisible() && form->ListCarreras->count() > 3; },
+         [&] { return panel("PanelResul").isVisible() && list("ListCarreras").count() > 3; },
          "a double click lists the careers of the best group"},
-        {"BotCerrar", click(), [&] { return !form->PanelResul->isVisible(); }, "the careers close"},
+        {"BotCerrar", click(), [&] { return !panel("PanelResul").isVisible(); }, "the careers close"},
         {"MenuRetroCon", [&](QWidget&) {
              form->acabarCuaClick();
-             QTest::mouseClick(form->MenuRetroCon, Qt::LeftButton);
+             QTest::mouseClick(&button("MenuRetroCon"), Qt::LeftButton);
          },
          [&] { return !form->isVisible() && wentBack == 1; }, "the screen leaves"},
     });
@@ -126,23 +130,24 @@ TEST_F(AdviceScreen, MainControlsAnswerRealInput)
 TEST_F(AdviceScreen, TheCareersNoticeNeverStaysOverTheCareersPanel)
 {
     average({0, 1, 2}, {5, 9});
-    QWidget* cells = form->ListResul->viewport();
-    const QRect best = form->ListResul->visualRect(form->ListResul->model()->index(0, 0));
+    const QLabel& notice = label("LabelAviso");
+    QWidget* cells = results().viewport();
+    const QRect best = results().visualRect(results().model()->index(0, 0));
     QTest::mouseMove(cells, best.center());
-    ASSERT_TRUE(form->LabelAviso->isVisible()) << "the notice follows the pointer over the results";
-    EXPECT_EQ(form->LabelAviso->text(), ui(283));
+    ASSERT_TRUE(notice.isVisible()) << "the notice follows the pointer over the results";
+    EXPECT_EQ(notice.text(), ui(283));
 
     QTest::mouseClick(cells, Qt::LeftButton, {}, best.center()); // the press before the double click
     QTest::mouseDClick(cells, Qt::LeftButton, {}, best.center());
-    ASSERT_TRUE(form->PanelResul->isVisible());
-    EXPECT_FALSE(form->LabelAviso->isVisible()) << "the open careers panel hides the notice";
-    QTest::mouseMove(form->ListCarreras->viewport(), QPoint(40, 40));
-    EXPECT_FALSE(form->LabelAviso->isVisible());
+    ASSERT_TRUE(panel("PanelResul").isVisible());
+    EXPECT_FALSE(notice.isVisible()) << "the open careers panel hides the notice";
+    QTest::mouseMove(list("ListCarreras").viewport(), QPoint(40, 40));
+    EXPECT_FALSE(notice.isVisible());
 
-    QTest::mouseClick(form->BotCerrar, Qt::LeftButton);
-    ASSERT_FALSE(form->PanelResul->isVisible());
+    QTest::mouseClick(&button("BotCerrar"), Qt::LeftButton);
+    ASSERT_FALSE(panel("PanelResul").isVisible());
     QTest::mouseMove(cells, best.center() + QPoint(0, 1));
-    EXPECT_TRUE(form->LabelAviso->isVisible()) << "with the panel closed the notice is back";
+    EXPECT_TRUE(notice.isVisible()) << "with the panel closed the notice is back";
 }
 
 TEST_F(AdviceScreen, AverageUsesTheLastScoresOfEachList)
@@ -150,39 +155,39 @@ TEST_F(AdviceScreen, AverageUsesTheLastScoresOfEachList)
     // Interests opened but never scored: they count 0.
     form->MenucuaClick();
     for (int row : {6, 7, 8})
-        form->ListCua->item(row)->setSelected(true);
+        list("ListCua").item(row)->setSelected(true);
     form->VerResulClick();
     const advice::GroupScores qualities = form->scores(AdviceList::Qualities);
     form->acabarCuaClick();
     form->MenuGusClick();
-    form->Listint->item(0)->setSelected(true);
+    list("Listint").item(0)->setSelected(true);
     form->acabarCuaClick();
     form->MenuMediaClick();
-    ASSERT_TRUE(form->ListResul->isVisible());
+    ASSERT_TRUE(results().isVisible());
     const int best = form->groupOrder().front();
-    EXPECT_EQ(form->ListResul->cellText(0, 1).toStdString(),
+    EXPECT_EQ(results().cellText(0, 1).toStdString(),
               eso::formatScore(qualities[static_cast<size_t>(best)] / 2));
     // Nothing selected: every group 0.0.
     form->acabarCuaClick();
     form->MenucuaClick();
-    form->ListCua->clearSelection();
+    list("ListCua").clearSelection();
     form->VerResulClick();
     for (int row = 0; row < 12; ++row)
-        EXPECT_EQ(form->ListResul->cellText(row, 1), QStringLiteral(" 0.0"));
+        EXPECT_EQ(results().cellText(row, 1), QStringLiteral(" 0.0"));
 }
 
 TEST_F(AdviceScreen, ANewPupilStartsWithEmptyListsAndNoVisitedMarks)
 {
     average({0, 1}, {3});
     form->acabarCuaClick();
-    EXPECT_TRUE(form->Menucua->font().italic());
+    EXPECT_TRUE(button("Menucua").font().italic());
     form->MenuRetroConClick();
 
     dialogs.steps = {answer(false)};
     form->open();
     EXPECT_TRUE(form->listFilled(AdviceList::Qualities)) << "no: everything is kept";
     form->MenucuaClick();
-    EXPECT_EQ(selected(form->ListCua), (std::vector<int>{0, 1}));
+    EXPECT_EQ(selected(list("ListCua")), (std::vector<int>{0, 1}));
     form->acabarCuaClick();
 
     dialogs.steps.push_back(answer(true));
@@ -190,15 +195,15 @@ TEST_F(AdviceScreen, ANewPupilStartsWithEmptyListsAndNoVisitedMarks)
     EXPECT_EQ(dialog->LabelNombre->text(), ui(329));
     EXPECT_FALSE(form->listFilled(AdviceList::Qualities));
     EXPECT_FALSE(form->listFilled(AdviceList::Interests));
-    for (QPushButton* menu : {form->Menucua, form->MenuGus, form->MenuMedia}) {
+    for (QPushButton* menu : {&button("Menucua"), &button("MenuGus"), &button("MenuMedia")}) {
         EXPECT_FALSE(menu->font().italic());
         EXPECT_EQ(menu->palette().color(QPalette::ButtonText), QColor(Qt::black));
     }
     form->MenuMediaClick();
-    EXPECT_FALSE(form->ListResul->isVisible()) << "the average is refused again";
+    EXPECT_FALSE(results().isVisible()) << "the average is refused again";
     form->MenucuaClick();
-    EXPECT_TRUE(selected(form->ListCua).empty()) << "the list comes back empty";
-    EXPECT_EQ(form->Menucua->palette().color(QPalette::ButtonText), QColor(128, 0, 128));
+    EXPECT_TRUE(selected(list("ListCua")).empty()) << "the list comes back empty";
+    EXPECT_EQ(button("Menucua").palette().color(QPalette::ButtonText), QColor(128, 0, 128));
     EXPECT_EQ(dialogs.shown, 2);
 }
 
@@ -213,8 +218,8 @@ TEST_F(AdviceScreen, SavedFileIsTheResultsAndTheCareersOfTheThreeBestGroups)
     EXPECT_EQ(form->lastName(), cp1252::encode(QString::fromUtf8("Ana Núñez")));
     EXPECT_EQ(QFileInfo(save.proposals.front()).fileName(), QString::fromUtf8("Ana Núñez"));
     EXPECT_EQ(save.suffixes.front(), QStringLiteral("TXT"));
-    EXPECT_FALSE(form->ListResul->isVisible()) << "saving hides the results";
-    EXPECT_EQ(form->payuda->lines()[0], ui(22));
+    EXPECT_FALSE(results().isVisible()) << "saving hides the results";
+    EXPECT_EQ(guidePanel().lines()[0], ui(22));
 
     const QByteArray bytes = fileBytes(save.path);
     const QList<QByteArray> lines = bytes.split('\n');
@@ -290,7 +295,7 @@ TEST_F(AdviceScreen, CancellingTheNameLeavesTheScreenAsItWas)
     form->ImpResulClick();
     form->grabarClick();
     EXPECT_TRUE(printer.jobs.empty());
-    EXPECT_TRUE(form->ListResul->isVisible());
+    EXPECT_TRUE(results().isVisible());
     EXPECT_TRUE(form->lastName().empty());
 }
 
@@ -310,26 +315,26 @@ TEST_F(AdviceScreen, ScreensGrabbedAndBothDocumentsPrintedToPdf)
     auto grab = [&](const char* name, QWidget* shown) {
         screen_grabs::expectGrabbed(*form, folder + QLatin1Char('/') + QLatin1String(name), *shown);
     };
-    grab("advice_menu.png", form->PanelMenu);
+    grab("advice_menu.png", &panel("PanelMenu"));
     form->MenucuaClick();
     for (int row : {0, 1, 3, 6, 9, 12, 14})
-        form->ListCua->item(row)->setSelected(true);
+        list("ListCua").item(row)->setSelected(true);
     finishGuide();
-    grab("advice_qualities.png", form->ListCua);
+    grab("advice_qualities.png", &list("ListCua"));
     form->VerResulClick();
     finishGuide();
-    grab("advice_quality_results.png", form->PanelResCon);
+    grab("advice_quality_results.png", &label("PanelResCon"));
     form->acabarCuaClick();
     form->MenuGusClick();
     for (int row : {10, 11, 12, 13, 30, 31})
-        form->Listint->item(row)->setSelected(true);
+        list("Listint").item(row)->setSelected(true);
     form->VerResulClick();
     form->acabarCuaClick();
     form->MenuMediaClick();
     finishGuide();
-    grab("advice_average.png", form->PanelResCon);
+    grab("advice_average.png", &label("PanelResCon"));
     form->ListResulDblClick(0);
-    grab("advice_careers.png", form->PanelResul);
+    grab("advice_careers.png", &panel("PanelResul"));
     form->BotCerrarClick();
 
     const QString pdf = folder + QStringLiteral("/advice_results.pdf");
@@ -340,10 +345,11 @@ TEST_F(AdviceScreen, ScreensGrabbedAndBothDocumentsPrintedToPdf)
     form->ImpResulClick();
     const QString results = screen_grabs::flattened(screen_grabs::pdfPages(pdf));
     EXPECT_TRUE(results.contains(QString::fromUtf8("Lucía Pérez")));
-    ASSERT_EQ(form->ListResul->rowCount(), 12);
-    for (int row = 0; row < form->ListResul->rowCount(); ++row) {
-        const QString shown = form->ListResul->cellText(row, 0).simplified() + QLatin1Char(' ') +
-                              form->ListResul->cellText(row, 1).simplified();
+    const OwnerDrawnGrid& shownAverage = control<OwnerDrawnGrid>(*form, "ListResul");
+    ASSERT_EQ(shownAverage.rowCount(), 12);
+    for (int row = 0; row < shownAverage.rowCount(); ++row) {
+        const QString shown =
+            shownAverage.cellText(row, 0).simplified() + QLatin1Char(' ') + shownAverage.cellText(row, 1).simplified();
         EXPECT_TRUE(results.contains(shown)) << "the average as on screen: " << shown.toStdString();
     }
     const QString careersPdf = folder + QStringLiteral("/advice_careers.pdf");
@@ -354,14 +360,15 @@ TEST_F(AdviceScreen, ScreensGrabbedAndBothDocumentsPrintedToPdf)
     form->ImpResulClick();
     setPrintService(nullptr);
     const QString careers = screen_grabs::flattened(screen_grabs::pdfPages(careersPdf));
-    ASSERT_GT(form->ListCarreras->count(), 0);
-    for (int row = 0; row < form->ListCarreras->count(); ++row)
-        EXPECT_TRUE(screen_grabs::containsWordsInOrder(careers, form->ListCarreras->item(row)->text().simplified()))
-            << form->ListCarreras->item(row)->text().toStdString();
+    const QListWidget& shownCareers = list("ListCarreras");
+    ASSERT_GT(shownCareers.count(), 0);
+    for (int row = 0; row < shownCareers.count(); ++row)
+        EXPECT_TRUE(screen_grabs::containsWordsInOrder(careers, shownCareers.item(row)->text().simplified()))
+            << shownCareers.item(row)->text().toStdString();
     EXPECT_EQ(messages.asked.back(), ui(274) + QStringLiteral(" ??"));
     finishGuide();
-    EXPECT_EQ(form->payuda->lines()[1], ui(410));
-    grab("advice_printed.png", form->payuda);
+    EXPECT_EQ(guidePanel().lines()[1], ui(410));
+    grab("advice_printed.png", &guidePanel());
 }
 
 } // namespace

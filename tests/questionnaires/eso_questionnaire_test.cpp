@@ -11,6 +11,7 @@
 #include "platform/print_service.h"
 #include "questionnaires/report_file.h"
 #include "questionnaires/result_list.h"
+#include "support/controls.h"
 #include "support/failing_disk.h"
 #include "support/fixture_folder.h"
 #include "support/recording_messages.h"
@@ -42,26 +43,29 @@ namespace {
 
 class EsoScreen : public ScreenOverEdition<TForm2> {
 protected:
+    QTableWidget& grid() const { return control<QTableWidget>(*form, "Gcuestio"); }
+    ResultList& results() const { return control<ResultList>(*form, "ListresCues"); }
+    QPushButton& button(const char* name) const { return control<QPushButton>(*form, name); }
+    QFrame& panel(const char* name) const { return control<QFrame>(*form, name); }
     int typeOf(int question) { return eso::questionFrom(store().cuestion[question]).answerType; }
     QString cell(int question, int column)
     {
-        const QTableWidgetItem* item = form->Gcuestio->item(question - 1, column);
+        const QTableWidgetItem* item = grid().item(question - 1, column);
         return item ? item->text() : QString();
     }
     QStringList resultList()
     {
         QStringList lines;
-        for (int i = 0; i < form->ListresCues->count(); ++i)
-            lines << form->ListresCues->item(i)->text();
+        for (int i = 0; i < results().count(); ++i)
+            lines << results().item(i)->text();
         return lines;
     }
     void clickRow(int question)
     {
-        QTableWidgetItem* item = form->Gcuestio->item(question - 1, 0);
+        QTableWidgetItem* item = grid().item(question - 1, 0);
         ASSERT_NE(item, nullptr);
-        form->Gcuestio->scrollToItem(item);
-        QTest::mouseClick(form->Gcuestio->viewport(), Qt::LeftButton, {},
-                          form->Gcuestio->visualItemRect(item).center());
+        grid().scrollToItem(item);
+        QTest::mouseClick(grid().viewport(), Qt::LeftButton, {}, grid().visualItemRect(item).center());
     }
     double shownScore()
     {
@@ -101,14 +105,14 @@ protected:
 
 TEST_F(EsoScreen, ItsWaysBackTakeItsExits)
 {
-    for (QPushButton* entry : {form->botCuestio, form->BotLOMCE}) {
-        if (entry == form->botCuestio)
+    for (QPushButton* entry : {&button("botCuestio"), &button("BotLOMCE")}) {
+        if (entry == &button("botCuestio"))
             form->openAsQuestionnaire();
         else
             form->openAsItineraries();
         EXPECT_TRUE(form->isVisible());
         EXPECT_TRUE(entry->isVisible());
-        QTest::mouseClick(form->BitAcabarLogse, Qt::LeftButton);
+        QTest::mouseClick(&button("BitAcabarLogse"), Qt::LeftButton);
         EXPECT_FALSE(form->isVisible());
     }
     EXPECT_EQ(wentBack, 2);
@@ -116,13 +120,13 @@ TEST_F(EsoScreen, ItsWaysBackTakeItsExits)
     store().run.assistantActive = true;
     form->openAsQuestionnaire();
     form->BotCuestio3Click();
-    EXPECT_TRUE(form->payuda->isVisible());
+    EXPECT_TRUE(control<GuidePanel>(*form, "payuda").isVisible());
     form->AcabarCuesClick();
     EXPECT_FALSE(form->isVisible()) << "the assistant's path leads to the main menu while there is no assistant";
     EXPECT_EQ(wentBack, 3);
 
     form->openAsItineraries();
-    EXPECT_FALSE(form->payuda->isVisible()) << "no guide text left by the questionnaire";
+    EXPECT_FALSE(control<GuidePanel>(*form, "payuda").isVisible()) << "no guide text left by the questionnaire";
 }
 
 TEST_F(EsoScreen, MainControlsAnswerRealInput)
@@ -132,20 +136,20 @@ TEST_F(EsoScreen, MainControlsAnswerRealInput)
     dialogs.steps = {answer(false), answer(false)};
     form->openAsQuestionnaire();
     run(*form, {
-        {"botCuestio", hover(), [&] { return form->PanelMenu2->isVisible(); }, "the questionnaires are offered"},
+        {"botCuestio", hover(), [&] { return panel("PanelMenu2").isVisible(); }, "the questionnaires are offered"},
         {"BotCuestio3", click(),
-         [&] { return form->PanelCuestio->isVisible() && form->Gcuestio->rowCount() == eso::kFirstPartQuestions; },
+         [&] { return panel("PanelCuestio").isVisible() && grid().rowCount() == eso::kFirstPartQuestions; },
          "the short questionnaire's grid"},
         {"Gcuestio", ui_steps::clickRow(0), [&] { return form->answers()[1] == 2; },
          "a click moves the answer from the first option to the second"},
-        {"BotResCues", click(), [&] { return form->ListresCues->isVisible() && form->ListresCues->count() == 13; },
+        {"BotResCues", click(), [&] { return results().isVisible() && results().count() == 13; },
          "the verdict is listed"},
-        {"AcabarCues", click(), [&] { return form->PanelMenu->isVisible() && !form->PanelCuestio->isVisible(); },
+        {"AcabarCues", click(), [&] { return panel("PanelMenu").isVisible() && !panel("PanelCuestio").isVisible(); },
          "back to the screen's menu"},
         {"BotCuestio1", click(),
-         [&] { return form->Gcuestio->rowCount() == store().cuestion.count && form->answers()[1] == 2; },
+         [&] { return grid().rowCount() == store().cuestion.count && form->answers()[1] == 2; },
          "the full questionnaire keeps the pupil's answers when no new pupil is confirmed"},
-        {"AcabarCues", click(), [&] { return form->PanelMenu->isVisible(); }, "back to the screen's menu"},
+        {"AcabarCues", click(), [&] { return panel("PanelMenu").isVisible(); }, "back to the screen's menu"},
         {"BitAcabarLogse", click(), [&] { return !form->isVisible() && wentBack == 1; }, "the screen leaves"},
     });
     EXPECT_EQ(dialogs.shown, 2) << "the blanks and a new pupil were asked about once each";
@@ -155,23 +159,23 @@ TEST_F(EsoScreen, CaptionsComeFromTheInterfaceTexts)
 {
     EXPECT_EQ(form->size(), QSize(1024, 768));
     EXPECT_TRUE(form->windowTitle().startsWith(ui(338) + QStringLiteral("  ")));
-    EXPECT_EQ(form->botCuestio->text(), ui(52));
-    EXPECT_EQ(form->BotCuestio1->text(), ui(76));
-    EXPECT_EQ(form->BotCuestio3->toolTip(), ui(75));
-    EXPECT_EQ(form->LabelAno->text(), ui(175) + QStringLiteral("\n2016/17"));
-    EXPECT_FALSE(form->BotCuestio2->isEnabled()) << "offered only with the intermediate grade's questionnaire";
-    EXPECT_FALSE(form->BotLOMCE->isEnabled()) << "the LOMCE overview is a later screen";
-    EXPECT_TRUE(form->PanelMenu2->isHidden());
-    EXPECT_TRUE(form->PanelCuestio->isHidden());
-    EXPECT_EQ(form->Gcuestio->horizontalHeaderItem(0)->text(), ui(52));
-    EXPECT_EQ(form->Gcuestio->horizontalHeaderItem(1)->text(), ui(37));
-    EXPECT_EQ(form->Gcuestio->horizontalHeaderItem(2)->text(), QStringLiteral("Not"));
+    EXPECT_EQ(button("botCuestio").text(), ui(52));
+    EXPECT_EQ(button("BotCuestio1").text(), ui(76));
+    EXPECT_EQ(button("BotCuestio3").toolTip(), ui(75));
+    EXPECT_EQ(control<QLabel>(*form, "LabelAno").text(), ui(175) + QStringLiteral("\n2016/17"));
+    EXPECT_FALSE(button("BotCuestio2").isEnabled()) << "offered only with the intermediate grade's questionnaire";
+    EXPECT_FALSE(button("BotLOMCE").isEnabled()) << "the LOMCE overview is a later screen";
+    EXPECT_TRUE(panel("PanelMenu2").isHidden());
+    EXPECT_TRUE(panel("PanelCuestio").isHidden());
+    EXPECT_EQ(grid().horizontalHeaderItem(0)->text(), ui(52));
+    EXPECT_EQ(grid().horizontalHeaderItem(1)->text(), ui(37));
+    EXPECT_EQ(grid().horizontalHeaderItem(2)->text(), QStringLiteral("Not"));
 
     QEvent enter(QEvent::Enter);
-    QApplication::sendEvent(form->botCuestio, &enter);
-    EXPECT_TRUE(form->PanelMenu2->isVisible());
-    QApplication::sendEvent(form->BitAcabarLogse, &enter);
-    EXPECT_FALSE(form->PanelMenu2->isVisible());
+    QApplication::sendEvent(&button("botCuestio"), &enter);
+    EXPECT_TRUE(panel("PanelMenu2").isVisible());
+    QApplication::sendEvent(&button("BitAcabarLogse"), &enter);
+    EXPECT_FALSE(panel("PanelMenu2").isVisible());
 }
 
 TEST_F(EsoScreen, ClosingAsksToLeaveTheProgram)
@@ -187,7 +191,7 @@ TEST_F(EsoScreen, ClosingAsksToLeaveTheProgram)
 TEST_F(EsoScreen, ClicksAndEnterCycleEachAnswerType)
 {
     form->BotCuestio1Click();
-    EXPECT_EQ(form->Gcuestio->rowCount(), store().cuestion.count);
+    EXPECT_EQ(grid().rowCount(), store().cuestion.count);
     EXPECT_EQ(cell(1, 0), cp1252::decode(text::trimRight(text::columns(store().cuestion[1], 3, 48))));
     std::map<int, int> firstOfType;
     for (int q = store().cuestion.count; q >= 1; --q)
@@ -210,15 +214,15 @@ TEST_F(EsoScreen, ClicksAndEnterCycleEachAnswerType)
         EXPECT_EQ(form->answers()[q], 1);
     }
 
-    form->Gcuestio->setCurrentCell(4, 0);
-    QTest::keyClick(form->Gcuestio, Qt::Key_Return);
+    grid().setCurrentCell(4, 0);
+    QTest::keyClick(&grid(), Qt::Key_Return);
     EXPECT_EQ(form->answers()[5], 2) << "Enter answers the selected row";
 
     // Two quick clicks arrive as a click and a double click: two steps.
     const int q = firstOfType[5];
-    const QRect row = form->Gcuestio->visualItemRect(form->Gcuestio->item(q - 1, 0));
-    QTest::mouseClick(form->Gcuestio->viewport(), Qt::LeftButton, {}, row.center());
-    QTest::mouseDClick(form->Gcuestio->viewport(), Qt::LeftButton, {}, row.center());
+    const QRect row = grid().visualItemRect(grid().item(q - 1, 0));
+    QTest::mouseClick(grid().viewport(), Qt::LeftButton, {}, row.center());
+    QTest::mouseDClick(grid().viewport(), Qt::LeftButton, {}, row.center());
     EXPECT_EQ(form->answers()[q], 3);
 }
 
@@ -233,8 +237,8 @@ TEST_F(EsoScreen, EveryQuestionShowsWholeInEveryLanguage)
         TForm2 eso(s);
         ASSERT_FALSE(s.run.startupAborted) << language;
         eso.show();
-        QTest::mouseClick(eso.BotCuestio1, Qt::LeftButton);
-        QTableWidget& grid = *eso.Gcuestio;
+        QTest::mouseClick(&control<QPushButton>(eso, "BotCuestio1"), Qt::LeftButton);
+        QTableWidget& grid = control<QTableWidget>(eso, "Gcuestio");
         ASSERT_EQ(grid.rowCount(), 112) << language;
         for (int row = 0; row < grid.rowCount(); ++row) {
             const QString question = cp1252::decode(text::trimRight(text::columns(s.cuestion[row + 1], 3, 48)));
@@ -246,16 +250,17 @@ TEST_F(EsoScreen, EveryQuestionShowsWholeInEveryLanguage)
                 << question.toStdString();
         }
         EXPECT_FALSE(grid.horizontalScrollBar()->isVisible());
-        EXPECT_TRUE(eso.PanelCuestio->rect().contains(grid.geometry())) << "the grid stays in its panel";
+        EXPECT_TRUE(control<QFrame>(eso, "PanelCuestio").rect().contains(grid.geometry()))
+            << "the grid stays in its panel";
     }
 }
 
 TEST_F(EsoScreen, NoAnswersGiveTheVocationalVerdict)
 {
     form->BotCuestio3Click();
-    EXPECT_EQ(form->Gcuestio->rowCount(), 35);
-    EXPECT_FALSE(form->botCuestio->isEnabled());
-    EXPECT_FALSE(form->BitAcabarLogse->isVisible());
+    EXPECT_EQ(grid().rowCount(), 35);
+    EXPECT_FALSE(button("botCuestio").isEnabled());
+    EXPECT_FALSE(button("BitAcabarLogse").isVisible());
     EXPECT_EQ(form->guideLines()[0], ui(207));
     form->BotResCuesClick();
     const QStringList list = resultList();
@@ -265,13 +270,14 @@ TEST_F(EsoScreen, NoAnswersGiveTheVocationalVerdict)
     EXPECT_EQ(list[4], ui(151));
     EXPECT_EQ(list[11], QStringLiteral("   ") + ui(125));
     EXPECT_EQ(list[12], ui(202));
-    EXPECT_FALSE(form->Gcuestio->isVisible());
-    EXPECT_EQ(form->BotResCues->text(), ui(328));
-    EXPECT_TRUE(form->BotContinuar->isVisible());
-    EXPECT_FALSE(form->BotContinuar->isEnabled()) << "without the intermediate grade's questionnaire it leads nowhere";
-    EXPECT_FALSE(form->grabar->isVisible());
-    EXPECT_EQ(form->BotContinuar->geometry().topLeft(),
-              QPoint(form->AcabarCues->geometry().right() + 1 + 10, form->AcabarCues->y() - 4));
+    EXPECT_FALSE(grid().isVisible());
+    EXPECT_EQ(button("BotResCues").text(), ui(328));
+    EXPECT_TRUE(button("BotContinuar").isVisible());
+    EXPECT_FALSE(button("BotContinuar").isEnabled())
+        << "without the intermediate grade's questionnaire it leads nowhere";
+    EXPECT_FALSE(button("grabar").isVisible());
+    EXPECT_EQ(button("BotContinuar").geometry().topLeft(),
+              QPoint(button("AcabarCues").geometry().right() + 1 + 10, button("AcabarCues").y() - 4));
 }
 
 TEST_F(EsoScreen, TheVocationalArrowAndBotCuestio2HandOverTheIntermediateQuestionnaire)
@@ -284,16 +290,16 @@ TEST_F(EsoScreen, TheVocationalArrowAndBotCuestio2HandOverTheIntermediateQuestio
     form->BotCuestio3Click();
     form->BotResCuesClick();
     EXPECT_EQ(resultList()[12], ui(202));
-    ASSERT_TRUE(form->BotContinuar->isEnabled()) << "the arrow after the vocational verdict leads on";
-    QTest::mouseClick(form->BotContinuar, Qt::LeftButton);
+    ASSERT_TRUE(button("BotContinuar").isEnabled()) << "the arrow after the vocational verdict leads on";
+    QTest::mouseClick(&button("BotContinuar"), Qt::LeftButton);
     EXPECT_EQ(opened, 1);
     EXPECT_TRUE(form->isHidden()) << "the questionnaire shows over this screen";
-    EXPECT_FALSE(form->PanelMenu->isHidden()) << "which waits at its menu";
-    EXPECT_TRUE(form->PanelCuestio->isHidden());
+    EXPECT_FALSE(panel("PanelMenu").isHidden()) << "which waits at its menu";
+    EXPECT_TRUE(panel("PanelCuestio").isHidden());
 
     form->show();
     ui_steps::run(*form, {
-        {"botCuestio", ui_steps::hover(), [&] { return form->PanelMenu2->isVisible(); }, "the questionnaires"},
+        {"botCuestio", ui_steps::hover(), [&] { return panel("PanelMenu2").isVisible(); }, "the questionnaires"},
         {"BotCuestio2", ui_steps::click(), [&] { return opened == 2 && form->isHidden(); },
          "the intermediate grade's questionnaire"},
     });
@@ -308,16 +314,16 @@ TEST_F(EsoScreen, LowScoreReviewsOnceThenVocational)
     EXPECT_EQ(list.mid(3, 4), (QStringList{ui(146), ui(147), ui(148), ui(149)}));
     EXPECT_EQ(list[11], "");
     EXPECT_EQ(list[12], "");
-    EXPECT_FALSE(form->BotContinuar->isVisible());
+    EXPECT_FALSE(button("BotContinuar").isVisible());
     EXPECT_FALSE(form->reviewChance());
 
     form->BotResCuesClick();
-    EXPECT_TRUE(form->Gcuestio->isVisible());
-    EXPECT_EQ(form->BotResCues->text(), ui(45));
+    EXPECT_TRUE(grid().isVisible());
+    EXPECT_EQ(button("BotResCues").text(), ui(45));
     form->BotResCuesClick();
-    EXPECT_TRUE(form->BotContinuar->isVisible()) << "the vocational verdict has its arrow";
+    EXPECT_TRUE(button("BotContinuar").isVisible()) << "the vocational verdict has its arrow";
     form->BotResCuesClick();
-    EXPECT_TRUE(form->BotContinuar->isVisible()) << "back at the grid the arrow stays";
+    EXPECT_TRUE(button("BotContinuar").isVisible()) << "back at the grid the arrow stays";
     form->BotResCuesClick();
     list = resultList();
     EXPECT_EQ(list[3], ui(150));
@@ -332,12 +338,12 @@ TEST_F(EsoScreen, PartTwoKeepsTheFirstAnswers)
     form->BotResCuesClick();
     EXPECT_EQ(resultList()[3], ui(142));
     EXPECT_EQ(resultList()[12], ui(201));
-    ASSERT_TRUE(form->BotContinuar->isEnabled());
-    QTest::mouseClick(form->BotContinuar, Qt::LeftButton);
+    ASSERT_TRUE(button("BotContinuar").isEnabled());
+    QTest::mouseClick(&button("BotContinuar"), Qt::LeftButton);
 
     EXPECT_EQ(form->mode(), TForm2::Mode::Full);
-    EXPECT_EQ(form->Gcuestio->rowCount(), store().cuestion.count);
-    EXPECT_TRUE(form->Gcuestio->isVisible());
+    EXPECT_EQ(grid().rowCount(), store().cuestion.count);
+    EXPECT_TRUE(grid().isVisible());
     for (int q = 1; q <= 35; ++q)
         EXPECT_EQ(form->answers()[q], firstPart[q]) << q;
     for (int q = 36; q <= store().cuestion.count; ++q) {
@@ -347,7 +353,7 @@ TEST_F(EsoScreen, PartTwoKeepsTheFirstAnswers)
     }
     EXPECT_FALSE(cell(1, 1).isEmpty()) << "row 1 still shows its answer";
     QApplication::processEvents();
-    EXPECT_EQ(form->Gcuestio->rowAt(0), 35) << "question 36 is the top row";
+    EXPECT_EQ(grid().rowAt(0), 35) << "question 36 is the top row";
     for (int q = 1; q <= store().cuestion.count; ++q)
         ASSERT_FALSE(cell(q, 0).endsWith(QLatin1Char(' '))) << "padding is no text to elide, question " << q;
 }
@@ -368,8 +374,8 @@ TEST_F(EsoScreen, BlankQuestionsAreCountedBeforeTheVerdict)
     dialogs.steps = {reply(true), reply(false)};
     form->openAsQuestionnaire();
     run(*form, {
-        {"botCuestio", hover(), [&] { return form->PanelMenu2->isVisible(); }, "the questionnaires"},
-        {"BotCuestio3", click(), [&] { return form->Gcuestio->rowCount() == eso::kFirstPartQuestions; },
+        {"botCuestio", hover(), [&] { return panel("PanelMenu2").isVisible(); }, "the questionnaires"},
+        {"BotCuestio3", click(), [&] { return grid().rowCount() == eso::kFirstPartQuestions; },
          "the short questionnaire"},
     });
     for (int q = 1; q <= eso::kFirstPartQuestions; ++q)
@@ -387,27 +393,28 @@ TEST_F(EsoScreen, BlankQuestionsAreCountedBeforeTheVerdict)
     run(*form, {
         {"BotResCues", click(),
          [&] {
-             return asked == QStringList{twoBlanks} && !form->resultsShown() && form->Gcuestio->isVisible() &&
-                    form->Gcuestio->currentRow() == 11 && form->Gcuestio->hasFocus();
+             return asked == QStringList{twoBlanks} && form->view() == TForm2::View::Questions && grid().isVisible() &&
+                    grid().currentRow() == 11 && grid().hasFocus();
          },
          "\"si\" goes back to the first blank question"},
     });
     QApplication::processEvents();
-    const QRect first = form->Gcuestio->visualItemRect(form->Gcuestio->item(11, 0));
-    EXPECT_TRUE(form->Gcuestio->viewport()->rect().contains(first)) << "question 12 is in sight";
+    const QRect first = grid().visualItemRect(grid().item(11, 0));
+    EXPECT_TRUE(grid().viewport()->rect().contains(first)) << "question 12 is in sight";
 
     clickRow(12);
     run(*form, {
         {"BotResCues", click(),
          [&] {
-             return asked.value(1) == ui(750) + QStringLiteral(" 1|") + ui(751) && form->resultsShown() &&
-                    form->ListresCues->isVisible() && form->ListresCues->count() == 13;
+             return asked.value(1) == ui(750) + QStringLiteral(" 1|") + ui(751) &&
+                    form->view() == TForm2::View::Verdict &&
+                    results().isVisible() && results().count() == 13;
          },
          "\"no\" goes on to the verdict"},
-        {"BotResCues", click(), [&] { return form->Gcuestio->isVisible(); }, "back to the grid"},
+        {"BotResCues", click(), [&] { return grid().isVisible(); }, "back to the grid"},
         {"Gcuestio", ui_steps::clickRow(29), [&] { return form->answers().unansweredCount(35) == 0; },
          "the last blank answered"},
-        {"BotResCues", click(), [&] { return dialogs.shown == 2 && form->ListresCues->isVisible(); },
+        {"BotResCues", click(), [&] { return dialogs.shown == 2 && results().isVisible(); },
          "with every question answered the verdict comes at once"},
     });
 }
@@ -417,15 +424,15 @@ TEST_F(EsoScreen, AnotherPupilOrTheSameOne)
     form->BotCuestio3Click();
     form->GcuestioClick(3);
     form->AcabarCuesClick();
-    EXPECT_TRUE(form->PanelCuestio->isHidden());
-    EXPECT_TRUE(form->botCuestio->isEnabled());
+    EXPECT_TRUE(panel("PanelCuestio").isHidden());
+    EXPECT_TRUE(button("botCuestio").isEnabled());
     EXPECT_TRUE(form->leftToMenu());
 
     dialogs.steps = {answer(false), answer(true)};
     form->BotCuestio3Click();
     EXPECT_EQ(dialog->LabelNombre->text(), ui(329));
     EXPECT_EQ(form->mode(), TForm2::Mode::Full) << "the same pupil continues with the full questionnaire";
-    EXPECT_EQ(form->Gcuestio->rowCount(), store().cuestion.count);
+    EXPECT_EQ(grid().rowCount(), store().cuestion.count);
     EXPECT_EQ(form->answers()[3], 2);
     EXPECT_FALSE(cell(112, 0).isEmpty()) << "questions not seen before get their rows";
 
@@ -446,8 +453,8 @@ TEST_F(EsoScreen, FullReportPrintsAndSavesWithTheNameAskedOnce)
     EXPECT_LE(report.lines.size(), 48u);
     EXPECT_EQ(resultList().size(), static_cast<int>(report.lines.size()));
     EXPECT_EQ(resultList()[16], cp1252::decode(report.lines[16]));
-    EXPECT_TRUE(form->ImpResul->isVisible());
-    EXPECT_TRUE(form->grabar->isVisible());
+    EXPECT_TRUE(button("ImpResul").isVisible());
+    EXPECT_TRUE(button("grabar").isVisible());
     EXPECT_EQ(form->guideLines()[0], ui(213));
 
     RecordingPrintService printer;
@@ -547,7 +554,7 @@ TEST_F(EsoScreen, SavingOnAFullDiskKeepsTheOldFileAndSaysSo)
             save.path = QDir(disk.folder()).filePath(name);
             messages.shown.clear();
             messages.answers = {true}; // replace the old file
-            QTest::mouseClick(form->grabar, Qt::LeftButton);
+            QTest::mouseClick(&button("grabar"), Qt::LeftButton);
             EXPECT_EQ(messages.shown, QStringList{ui(332)}) << "the pupil is told";
             EXPECT_NE(form->guideLines()[0].toStdString(), ui(22).toStdString()) << "no word of success";
         }
@@ -560,15 +567,17 @@ TEST_F(EsoScreen, CareersPanelOpensFromTheRankedLines)
 {
     fullReport();
     const int best = form->report().ranking.front().group;
+    const QLabel& notice = control<QLabel>(*form, "LabelAviso");
+    QListWidget& careers = control<QListWidget>(*form, "ListCar");
     form->ListresCuesMouseMove(16, QPoint(40, 330));
-    EXPECT_TRUE(form->LabelAviso->isVisible());
-    EXPECT_EQ(form->LabelAviso->text(), ui(283));
+    EXPECT_TRUE(notice.isVisible());
+    EXPECT_EQ(notice.text(), ui(283));
     form->ListresCuesMouseMove(5, QPoint(40, 110));
-    EXPECT_FALSE(form->LabelAviso->isVisible());
+    EXPECT_FALSE(notice.isVisible());
 
     form->ListresCuesClick(16);
-    EXPECT_TRUE(form->PanelCar->isVisible());
-    EXPECT_EQ(form->ListCar->item(0)->text(), QStringLiteral("   ") + store().itinerar.text(best));
+    EXPECT_TRUE(panel("PanelCar").isVisible());
+    EXPECT_EQ(careers.item(0)->text(), QStringLiteral("   ") + store().itinerar.text(best));
     EXPECT_EQ(form->careers(), eso::careerLines(store(), best));
 
     RecordingPrintService printer;
@@ -586,19 +595,19 @@ TEST_F(EsoScreen, CareersPanelOpensFromTheRankedLines)
     EXPECT_EQ(store().reportBuffer[1], std::string(13, ' ') + std::string(store().uiText.bytes(190)));
 
     QTest::keyClick(form.get(), Qt::Key_Escape);
-    EXPECT_FALSE(form->PanelCar->isVisible());
-    EXPECT_TRUE(form->ListresCues->isVisible()) << "Esc closes the panel first";
+    EXPECT_FALSE(panel("PanelCar").isVisible());
+    EXPECT_TRUE(results().isVisible()) << "Esc closes the panel first";
 
     // A click below the last line of a short list closes the panel at once.
     bool shortList = false;
     for (int line = 16; line <= 21 && !shortList; ++line) {
         form->ListresCuesClick(line);
-        ASSERT_TRUE(form->PanelCar->isVisible());
-        QWidget* list = form->ListCar->viewport();
-        const QRect last = form->ListCar->visualItemRect(form->ListCar->item(form->ListCar->count() - 1));
+        ASSERT_TRUE(panel("PanelCar").isVisible());
+        QWidget* list = careers.viewport();
+        const QRect last = careers.visualItemRect(careers.item(careers.count() - 1));
         shortList = last.bottom() < list->height() - 5;
         QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(list->width() / 2, list->height() - 3));
-        EXPECT_FALSE(form->PanelCar->isVisible()) << "line " << line;
+        EXPECT_FALSE(panel("PanelCar").isVisible()) << "line " << line;
     }
     EXPECT_TRUE(shortList) << "a ranked group with a short careers list";
 }
@@ -606,22 +615,23 @@ TEST_F(EsoScreen, CareersPanelOpensFromTheRankedLines)
 TEST_F(EsoScreen, TheCareersNoticeNeverStaysOverTheCareersPanel)
 {
     fullReport();
-    QWidget* lines = form->ListresCues->viewport();
-    const QRect ranked = form->ListresCues->visualItemRect(form->ListresCues->item(eso::kFirstRankedLine - 1));
+    const QLabel& notice = control<QLabel>(*form, "LabelAviso");
+    QWidget* lines = results().viewport();
+    const QRect ranked = results().visualItemRect(results().item(eso::kFirstRankedLine - 1));
     QTest::mouseMove(lines, ranked.center());
-    ASSERT_TRUE(form->LabelAviso->isVisible()) << "the notice follows the pointer over a ranked line";
+    ASSERT_TRUE(notice.isVisible()) << "the notice follows the pointer over a ranked line";
 
     QTest::mouseClick(lines, Qt::LeftButton, {}, ranked.center());
-    ASSERT_TRUE(form->PanelCar->isVisible());
-    EXPECT_FALSE(form->LabelAviso->isVisible()) << "the open careers panel hides the notice";
+    ASSERT_TRUE(panel("PanelCar").isVisible());
+    EXPECT_FALSE(notice.isVisible()) << "the open careers panel hides the notice";
     // The ranked lines still show beside the panel: pointing there shows no notice over it.
     QTest::mouseMove(lines, QPoint(4, ranked.center().y()));
-    EXPECT_FALSE(form->LabelAviso->isVisible());
+    EXPECT_FALSE(notice.isVisible());
 
     QTest::keyClick(form.get(), Qt::Key_Escape);
-    ASSERT_FALSE(form->PanelCar->isVisible());
+    ASSERT_FALSE(panel("PanelCar").isVisible());
     QTest::mouseMove(lines, ranked.center() + QPoint(0, 1));
-    EXPECT_TRUE(form->LabelAviso->isVisible()) << "with the panel closed the notice is back";
+    EXPECT_TRUE(notice.isVisible()) << "with the panel closed the notice is back";
 }
 
 TEST_F(EsoScreen, ScreensGrabbedAndReportPrintedToPdf)
@@ -632,23 +642,23 @@ TEST_F(EsoScreen, ScreensGrabbedAndReportPrintedToPdf)
         screen_grabs::expectGrabbed(*form, folder + QLatin1Char('/') + QLatin1String(name), *shown);
     };
     form->botCuestioMouseEnter();
-    grab("eso_menu.png", form->PanelMenu2);
+    grab("eso_menu.png", &panel("PanelMenu2"));
     form->BotCuestio3Click();
     answerEverythingHigh(20);
     for (int tick = 0; tick < 9; ++tick)
         form->TimerAyudaTimer();
-    grab("eso_grid.png", form->Gcuestio);
+    grab("eso_grid.png", &grid());
     // On to the verdict with questions 21-35 blank; then a new pupil.
     dialogs.steps = {answer(false), answer(true)};
     form->BotResCuesClick();
-    grab("eso_verdict.png", form->payuda);
+    grab("eso_verdict.png", &control<GuidePanel>(*form, "payuda"));
     form->AcabarCuesClick();
     fullReport();
     for (int tick = 0; tick < 9; ++tick)
         form->TimerAyudaTimer();
-    grab("eso_report.png", form->ListresCues);
+    grab("eso_report.png", &results());
     form->ListresCuesClick(16);
-    grab("eso_careers.png", form->PanelCar);
+    grab("eso_careers.png", &panel("PanelCar"));
 
     const QString pdf = folder + QStringLiteral("/eso_report.pdf");
     std::unique_ptr<PrintService> printer = pdfPrintService(pdf);
