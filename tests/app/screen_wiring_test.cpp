@@ -15,6 +15,7 @@
 #include "questionnaires/eso_questionnaire.h"
 #include "questionnaires/profession_screen.h"
 #include "statistics/fp_statistics_screen.h"
+#include "support/controls.h"
 #include "support/fixture_folder.h"
 #include "support/recording_messages.h"
 #include "support/scripted_dialogs.h"
@@ -174,9 +175,9 @@ TEST_F(WiredProgram, DoorsOpenTheirSectionsAndBackButtonsReturnToTheMenu)
     TForm3& intermediate = *screens.Form3;
     openDoor(menu.LabelFPM);
     EXPECT_TRUE(intermediate.isVisible());
-    EXPECT_TRUE(intermediate.heli->isActive());
+    EXPECT_TRUE(control<QTimer>(intermediate, "heli").isActive());
     EXPECT_FALSE(menu.isVisible());
-    QTest::mouseClick(intermediate.botSalir, Qt::LeftButton);
+    QTest::mouseClick(&control<QPushButton>(intermediate, "botSalir"), Qt::LeftButton);
     EXPECT_FALSE(intermediate.isVisible());
     EXPECT_TRUE(menu.isVisible());
 
@@ -203,6 +204,8 @@ TEST_F(WiredProgram, TheVocationalVerdictHandsOverTheFpQuestionnaireWhoseRecordI
     using namespace ui_steps;
     TForm2& eso = *screens.Form2;
     TForm3& fp = *screens.Form3;
+    const OwnerDrawnList& fpFields = control<OwnerDrawnList>(fp, "ListGM");
+    const QListWidget& fpActivities = control<QListWidget>(fp, "ListGM2");
     openDoor(screens.form0->LabelCuesE);
     // "no" to going back to the blank questions.
     dialogs.steps = {[](QDialog& d) { QTest::mouseClick(static_cast<TForm4&>(d).ShadowNo, Qt::LeftButton); }};
@@ -213,15 +216,15 @@ TEST_F(WiredProgram, TheVocationalVerdictHandsOverTheFpQuestionnaireWhoseRecordI
          [&] { return dialogs.shown == 1 && eso.BotContinuar->isVisible() && eso.BotContinuar->isEnabled(); },
          "the blanks told, then the vocational verdict and its arrow"},
         {"BotContinuar", click(),
-         [&] { return fp.isVisible() && fp.inQuestionnaire() && !eso.isVisible() && fp.ListGM->isVisible(); },
+         [&] { return fp.isVisible() && fp.inQuestionnaire() && !eso.isVisible() && fpFields.isVisible(); },
          "the intermediate grade's questionnaire"},
     });
     run(fp, {
-        {"ListGM", clickRow(3), [&] { return fp.ListGM->item(3)->isSelected(); }, "a field"},
-        {"BitFleGMde", click(), [&] { return fp.ListGM2->isVisible() && fp.ListGM2->count() > 0; }, "its activities"},
-        {"ListGM2", clickRow(0), [&] { return fp.ListGM2->item(0)->isSelected(); }, "an activity"},
-        {"BitFleGMde", click(), [&] { return fp.ListGM->isVisible() && !fp.proposals().empty(); }, "the proposals"},
-        {"ListGM", clickRow(0), [&] { return fp.BotImprimirCuesGM->isVisible(); }, "a title"},
+        {"ListGM", clickRow(3), [&] { return fpFields.item(3)->isSelected(); }, "a field"},
+        {"BitFleGMde", click(), [&] { return fpActivities.isVisible() && fpActivities.count() > 0; }, "its activities"},
+        {"ListGM2", clickRow(0), [&] { return fpActivities.item(0)->isSelected(); }, "an activity"},
+        {"BitFleGMde", click(), [&] { return fpFields.isVisible() && !fp.proposals().empty(); }, "the proposals"},
+        {"ListGM", clickRow(0), [&] { return control<QPushButton>(fp, "BotImprimirCuesGM").isVisible(); }, "a title"},
     });
     const QString folder = qEnvironmentVariableIsSet("TRAZELA_GRAB_DIR") ? qEnvironmentVariable("TRAZELA_GRAB_DIR")
                                                                           : config.path();

@@ -249,13 +249,13 @@ TEST_F(BasicScreen, ScreensGrabbed)
     form->ListTitFPMouseMove(titleRow);
     grab("basic_titles.png", form->ListTitFP);
     form->ListTitFPMouseUp(titleRow);
-    clickCommunity(*form->where, *store, teachingCommunity(*store, basicGrade(), form->currentTitle()));
+    clickCommunity(*form, *store, teachingCommunity(*store, basicGrade(), form->currentTitle()));
     grab("basic_title_centres.png", form->where->reja);
     form->BotTraClick();
     grab("basic_title_after.png", form->Listsel);
     form->open();
     form->BotLugClick();
-    clickCommunity(*form->where, *store, 1);
+    clickCommunity(*form, *store, 1);
     QTest::mouseClick(form->where->ListSelLugFP->viewport(), Qt::LeftButton, {},
                       form->where->ListSelLugFP->visualItemRect(form->where->ListSelLugFP->item(0)).center());
     QTest::mouseClick(form->where->ListSelLugFP->viewport(), Qt::LeftButton, {},

@@ -7,7 +7,6 @@
 #include "support/map_points.h"
 #include "support/ui_steps.h"
 #include "vocational/fp_titles.h"
-#include "vocational/fp_where_view.h"
 
 #include <QTest>
 #include <algorithm>
@@ -26,11 +25,12 @@ int teachingCommunity(const DataStore& store, const FpGrade& grade, int title)
     return 0;
 }
 
-void clickCommunity(FpWhereView& where, const DataStore& store, int community)
+void clickCommunity(QWidget& screen, const DataStore& store, int community)
 {
     const QPoint at = communityPoint(store, community);
-    ui_steps::hover(at)(*where.mapa);
-    QTest::mouseClick(where.mapa, Qt::LeftButton, {}, at);
+    MapPicture& map = control<MapPicture>(screen, "mapa");
+    ui_steps::hover(at)(map);
+    QTest::mouseClick(&map, Qt::LeftButton, {}, at);
 }
 
 bool printedLineStarting(const QStringList& printed, const QString& start)

@@ -346,7 +346,7 @@ TEST_F(HigherScreen, TheTitlePrintoutKeepsEachColumnsTextInsideIt)
     form->showTitle(title);
     QTest::mouseClick(form->MenuFpTit5, Qt::LeftButton);
     if (shown(form->where->PanelImp)) {
-        clickCommunity(*form->where, *store, 9);
+        clickCommunity(*form, *store, 9);
         QTest::mouseClick(form->where->BotAceptar, Qt::LeftButton);
     }
     ASSERT_EQ(printer.jobs.size(), 1u);
