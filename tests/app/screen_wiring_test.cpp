@@ -255,22 +255,22 @@ TEST_F(WiredProgram, TheHigherGradeOpensTheStatisticsOfItsTitleAndComesBack)
     TEstadisticas& statistics = *screens.Estadisticas;
     openDoor(menu.LabelFpS);
     ASSERT_TRUE(higher.isVisible());
-    EXPECT_TRUE(higher.PanelFP->isVisible());
+    EXPECT_TRUE(control<QFrame>(higher, "PanelFP").isVisible());
     EXPECT_FALSE(menu.isVisible());
 
     higher.MenuFP1Click();
     higher.showTitle(2);
-    QTest::mouseClick(higher.MenuFPTitEst, Qt::LeftButton);
+    QPushButton& statisticsEntry = control<QPushButton>(higher, "MenuFPTitEst");
+    QTest::mouseClick(&statisticsEntry, Qt::LeftButton);
     struct Case {
-        QPushButton* button;
+        const char* button;
         QWidget* panel;
     };
-    for (const Case c :
-         {Case{higher.ButtonEstad1, statistics.PanelEst1}, Case{higher.ButtonEstad2, statistics.PanelEst1},
-          Case{higher.ButtonEstadTrabajo, statistics.PanelEst1}, Case{higher.ButtonEstad3, statistics.PanelEst2}}) {
-        higher.PanelEstadistica->show();
-        QTest::mouseClick(c.button, Qt::LeftButton);
-        EXPECT_TRUE(statistics.isVisible()) << c.button->objectName().toStdString();
+    for (const Case c : {Case{"ButtonEstad1", statistics.PanelEst1}, Case{"ButtonEstad2", statistics.PanelEst1},
+                         Case{"ButtonEstadTrabajo", statistics.PanelEst1}, Case{"ButtonEstad3", statistics.PanelEst2}}) {
+        QTest::mouseClick(&statisticsEntry, Qt::LeftButton);
+        QTest::mouseClick(&control<QPushButton>(higher, c.button), Qt::LeftButton);
+        EXPECT_TRUE(statistics.isVisible()) << c.button;
         EXPECT_TRUE(c.panel->isVisible());
         EXPECT_FALSE(higher.isVisible());
         QTest::mouseClick(statistics.ButtonRetroEsta, Qt::LeftButton);
@@ -279,8 +279,8 @@ TEST_F(WiredProgram, TheHigherGradeOpensTheStatisticsOfItsTitleAndComesBack)
     }
     EXPECT_EQ(statistics.chart().highlighted, higher_titles::statisticsFamily(store, 2)) << "the comparison of its family";
 
-    QTest::mouseClick(higher.BotRetrocederFP, Qt::LeftButton);
-    QTest::mouseClick(higher.menuFP3, Qt::LeftButton);
+    QTest::mouseClick(&control<QPushButton>(higher, "BotRetrocederFP"), Qt::LeftButton);
+    QTest::mouseClick(&control<QPushButton>(higher, "menuFP3"), Qt::LeftButton);
     EXPECT_FALSE(higher.isVisible());
     EXPECT_TRUE(menu.isVisible());
 }
