@@ -185,8 +185,8 @@ TEST_F(WiredProgram, DoorsOpenTheirSectionsAndBackButtonsReturnToTheMenu)
     TFIniPro& basic = *screens.FIniPro;
     openDoor(menu.LabelFPip);
     EXPECT_TRUE(basic.isVisible());
-    EXPECT_TRUE(basic.ListSelFp->isVisible());
-    QTest::mouseClick(basic.BotRetrocederFP, Qt::LeftButton);
+    EXPECT_TRUE(control<OwnerDrawnList>(basic, "ListSelFp").isVisible());
+    QTest::mouseClick(&control<QPushButton>(basic, "BotRetrocederFP"), Qt::LeftButton);
     EXPECT_FALSE(basic.isVisible());
     EXPECT_TRUE(menu.isVisible());
     TCertifica& certificates = *screens.Certifica;

@@ -7,9 +7,19 @@
 #include "support/map_points.h"
 #include "support/ui_steps.h"
 #include "vocational/fp_titles.h"
+#include "vocational/fp_where_view.h"
 
 #include <QTest>
 #include <algorithm>
+#include <stdexcept>
+
+FpWhereView& whereViewOf(QWidget& screen)
+{
+    auto* where = screen.findChild<FpWhereView*>();
+    if (!where)
+        throw std::runtime_error("the screen has no where view");
+    return *where;
+}
 
 QPoint communityPoint(const DataStore& store, int community)
 {

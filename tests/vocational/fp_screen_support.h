@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+class FpWhereView;
 struct RecordedJob;
 
 // What the FP screen tests share over the bundled edition.
@@ -59,6 +60,8 @@ protected:
     int wentBack = 0;
 };
 
+// The where view an FP screen owns, for what only it tells.
+FpWhereView& whereViewOf(QWidget& screen);
 // A point of the community on the community map; (0, 0) when it has none.
 QPoint communityPoint(const DataStore& store, int community);
 // The first community with a centre that teaches the title; 0 for none.

@@ -120,7 +120,7 @@ TEST_F(HigherScreen, TheTitlesPathGoesFromTheGroupsToATitlesMenu)
     });
     const QString name = store->fp.text(title).trimmed();
     for (int tick = 1; tick <= 9; ++tick) {
-        form->findChild<FpWhereView*>()->TimerParpadeoTimer(); // a tick of the where view's blink
+        whereViewOf(*form).TimerParpadeoTimer();
         EXPECT_EQ(panelCarSel.text(), tick % 2 == 1 ? name : QString()) << "tick " << tick;
     }
     EXPECT_FALSE(timerParpadeo.isActive()) << "the heading blinks nine times and ends shown";
