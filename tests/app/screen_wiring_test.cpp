@@ -193,8 +193,8 @@ TEST_F(WiredProgram, DoorsOpenTheirSectionsAndBackButtonsReturnToTheMenu)
     QTest::mouseClick(menu.LabelDejar, Qt::LeftButton);
     EXPECT_TRUE(certificates.isVisible());
     EXPECT_FALSE(menu.isVisible());
-    EXPECT_TRUE(certificates.TimerAyuda->isActive()) << "the help girl starts talking";
-    QTest::mouseClick(certificates.BotRetrocederFP, Qt::LeftButton);
+    EXPECT_TRUE(control<QTimer>(certificates, "TimerAyuda").isActive()) << "the help girl starts talking";
+    QTest::mouseClick(&control<QPushButton>(certificates, "BotRetrocederFP"), Qt::LeftButton);
     EXPECT_FALSE(certificates.isVisible());
     EXPECT_TRUE(menu.isVisible());
 }
