@@ -264,16 +264,16 @@ TEST_F(WiredProgram, TheHigherGradeOpensTheStatisticsOfItsTitleAndComesBack)
     QTest::mouseClick(&statisticsEntry, Qt::LeftButton);
     struct Case {
         const char* button;
-        QWidget* panel;
+        const char* panel;
     };
-    for (const Case c : {Case{"ButtonEstad1", statistics.PanelEst1}, Case{"ButtonEstad2", statistics.PanelEst1},
-                         Case{"ButtonEstadTrabajo", statistics.PanelEst1}, Case{"ButtonEstad3", statistics.PanelEst2}}) {
+    for (const Case c : {Case{"ButtonEstad1", "PanelEst1"}, Case{"ButtonEstad2", "PanelEst1"},
+                         Case{"ButtonEstadTrabajo", "PanelEst1"}, Case{"ButtonEstad3", "PanelEst2"}}) {
         QTest::mouseClick(&statisticsEntry, Qt::LeftButton);
         QTest::mouseClick(&control<QPushButton>(higher, c.button), Qt::LeftButton);
         EXPECT_TRUE(statistics.isVisible()) << c.button;
-        EXPECT_TRUE(c.panel->isVisible());
+        EXPECT_TRUE(control<QFrame>(statistics, c.panel).isVisible());
         EXPECT_FALSE(higher.isVisible());
-        QTest::mouseClick(statistics.ButtonRetroEsta, Qt::LeftButton);
+        QTest::mouseClick(&control<QPushButton>(statistics, "ButtonRetroEsta"), Qt::LeftButton);
         EXPECT_FALSE(statistics.isVisible());
         EXPECT_TRUE(higher.isVisible()) << "back to the higher grade";
     }
