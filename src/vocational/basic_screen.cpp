@@ -154,8 +154,8 @@ void TFIniPro::createControls()
         painter.drawText(rect.adjusted(left, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
     });
     where_ = new FpWhereView(store_, grade_, this, QRect(24, 430, 281, 196), QRect(24, 150, 281, 250), panelsel, listArea);
-    PanelCarSel = where_->PanelCarSel;
-    PanelSelTit = where_->PanelSelTit;
+    PanelCarSel = where_->heading();
+    PanelSelTit = where_->subHeading();
 
     const int buttonsTop = 602;
     BotRequisitos = kit::button(panelsel, QRect(10, buttonsTop, 150, 36));
@@ -169,7 +169,7 @@ void TFIniPro::createControls()
     BotImprimir->setText(t[kPrintLine]);
     BotRetrocederFP->setText(t[kit::kBackLine]);
 
-    TimerParpadeo = where_->TimerParpadeo;
+    TimerParpadeo = where_->blinkTimer();
     TimerAyu = new QTimer(this);
     TimerAyu->setInterval(200);
 
@@ -338,7 +338,7 @@ void TFIniPro::setPage(const std::vector<std::string>& rows)
 
 void TFIniPro::showDetails(int headingLine, const std::vector<std::string>& rows)
 {
-    where_->reja->hide();
+    where_->grid()->hide();
     PanelSelTit->setText(store_.uiText[headingLine]);
     ShowWithCircle(Listsel, 0);
     Listsel->setFont(arial(10));
@@ -400,7 +400,7 @@ void TFIniPro::BotImprimirClick()
         rows.push_back({std::string(store_.uiText.bytes(kNoCentresLine)), {}, 0});
     const basic_fp::TitlePrint print =
         basic_fp::titlePrint(store_, std::string(text::trimRight(text::from(store_.fpba[title_], 2))), title_, community_, rows);
-    where_->reja->hide();
+    where_->grid()->hide();
     Listsel->setFont(kit::courier(9));
     setPage(print.lines);
     Listsel->show();

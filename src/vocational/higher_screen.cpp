@@ -90,9 +90,9 @@ void TForm8::createControls()
 
     PanelSel = kit::panel(this, QRect(320, 60, 680, 690), ColorPanel, ColorTitle);
     lists_ = new FpFamilyLists(store_, grade_, PanelSel, QRect(10, 70, 660, kGroupListHeight), kFamilyListHeight);
-    ListPreFam = lists_->ListPreFam;
-    ListTitFP = lists_->titleList;
-    Labeltitulo = lists_->Labeltitulo;
+    ListPreFam = lists_->familyList();
+    ListTitFP = lists_->titleList();
+    Labeltitulo = lists_->titleLabel();
     Labeltitulo->setFont(arial(10, true));
 
     const int buttonsTop = 640;
@@ -107,12 +107,12 @@ void TForm8::createControls()
 
     where_ = new FpWhereView(store_, grade_, this, QRect(24, 420, 281, 220), QRect(24, 120, 281, 250), PanelSel,
                             QRect(10, 70, 660, 560));
-    PanelCarSel = where_->PanelCarSel;
-    PanelSelTit = where_->PanelSelTit;
+    PanelCarSel = where_->heading();
+    PanelSelTit = where_->subHeading();
     lists_->setHeading(PanelSelTit);
-    TimerParpadeo = where_->TimerParpadeo;
+    TimerParpadeo = where_->blinkTimer();
     pages_ = new FpTitlePages(store_, grade_, *where_);
-    listSelFP = pages_->listSelFP;
+    listSelFP = pages_->contentList();
     createTitleMenu();
 
     kit::nameControls({{fondo, "fondo"}, {LabelFP1, "LabelFP1"}, {labelCentro, "labelCentro"}, {PanelFP, "PanelFP"},
@@ -413,7 +413,7 @@ void TForm8::BotRetrocederFPClick()
         break;
     }
     PanelEstadistica->hide();
-    if (!where_->PanelEstrellas->isHidden() || !where_->reja->isHidden()) {
+    if (!where_->mapPanel()->isHidden() || !where_->grid()->isHidden()) {
         // Back from the map to the title's menu.
         where_->hideAll();
         PanelFpTit->show();

@@ -306,7 +306,7 @@ void TForm3::ListGMClick(int row)
         return;
     // The list shrinks into ListPeque under the map, its caption between
     // them; both end above the window's foot, left of the arrows.
-    const QRect map = where_->PanelEstrellas->geometry();
+    const QRect map = where_->mapPanel()->geometry();
     const int top = map.bottom() + 1 + kSmallListBelowMap;
     ListPeque->setGeometry(50, top, BitFleGMiz->x() - 10 - 50, height() - kFootMargin - top);
     LabelPeque->setGeometry(70, top - 26, 260, 24);
@@ -325,7 +325,7 @@ void TForm3::chooseProposal(int row)
     const QString name = kit::display(text::trimRight(store_.fp2[title]));
     HeliPeque->hide();
     LabAyuGM->setText(name);
-    LabAyuGM->setGeometry(where_->PanelEstrellas->x(), 120, 281, 60);
+    LabAyuGM->setGeometry(where_->mapPanel()->x(), 120, 281, 60);
     LabAyuGM->show();
     openTitle(title);
     PanelSelec->setVisible(!ListPeque->isHidden());

@@ -76,9 +76,9 @@ void TForm3::createControls()
 
     PanelSelec = kit::panel(this, QRect(320, 60, 680, 690), ColorPanel, ColorTitle);
     lists_ = new FpFamilyLists(store_, grade_, PanelSelec, QRect(10, 70, 660, kGroupListHeight), kFamilyListHeight);
-    ListPreFam = lists_->ListPreFam;
-    ListTit = lists_->titleList;
-    Labeltitulo = lists_->Labeltitulo;
+    ListPreFam = lists_->familyList();
+    ListTit = lists_->titleList();
+    Labeltitulo = lists_->titleLabel();
 
     const int buttonsTop = 640;
     BotRequisitos = button(PanelSelec, QRect(10, buttonsTop, 150, 36));
@@ -96,12 +96,12 @@ void TForm3::createControls()
 
     where_ = new FpWhereView(store_, grade_, this, QRect(24, 420, 281, 220), QRect(24, 120, 281, 250), PanelSelec,
                             QRect(10, 70, 660, 560));
-    PanelCarSel = where_->PanelCarSel;
-    PanelSelTit = where_->PanelSelTit;
+    PanelCarSel = where_->heading();
+    PanelSelTit = where_->subHeading();
     lists_->setHeading(PanelSelTit);
-    TimerParpadeo = where_->TimerParpadeo;
+    TimerParpadeo = where_->blinkTimer();
     pages_ = new FpTitlePages(store_, grade_, *where_);
-    listSelFP = pages_->listSelFP;
+    listSelFP = pages_->contentList();
     heli = new QTimer(this);
     heli->setInterval(1);
     piloto = new QTimer(this);
@@ -373,7 +373,7 @@ void TForm3::BotRetrocederFPClick()
         return;
     }
     // From a title to its family's titles; from the lists to the start.
-    if (!where_->PanelEstrellas->isHidden()) {
+    if (!where_->mapPanel()->isHidden()) {
         where_->hideAll();
         TimerParpadeo->stop();
         for (QWidget* w : std::initializer_list<QWidget*>{listSelFP, BotRequisitos, BotPuesto, botAsig, BotImprimir})
