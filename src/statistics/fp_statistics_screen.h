@@ -35,7 +35,26 @@ public:
     void labelEstad3Click(int family, bool jobs);
     void labelEstad4Click(int family);
 
+    // The growth of the highlighted bar, a tick of each chart's timer.
+    void Timer1Timer();
+    void Timer2Timer();
+
     const fp_statistics::Chart& chart() const { return chart_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ButtonRetroEstaClick();
+    void LabelInfo2Click();
+
+    void createControls();
+    // Shows the chart just built on its panel, from its scroll position, and
+    // starts the highlighted bar's growth.
+    void showChart(bool comparison);
+    void tick(StatisticsChart* chart, QTimer* timer);
+    void reportProblems();
 
     QPushButton* ButtonRetroEsta;
     QLabel* LabelEst1;
@@ -57,23 +76,6 @@ public:
     QLabel* LabelExplica2;
     QTimer* Timer1;
     QTimer* Timer2;
-
-    void ButtonRetroEstaClick();
-    void LabelInfo2Click();
-    void Timer1Timer();
-    void Timer2Timer();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void createControls();
-    // Shows the chart just built on its panel, from its scroll position, and
-    // starts the highlighted bar's growth.
-    void showChart(bool comparison);
-    void tick(StatisticsChart* chart, QTimer* timer);
-    void reportProblems();
 
     DataStore& store_;
     Exits exits_;

@@ -153,9 +153,9 @@ void TFIniPro::createControls()
         }
         painter.drawText(rect.adjusted(left, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
     });
-    where = new FpWhereView(store_, grade_, this, QRect(24, 430, 281, 196), QRect(24, 150, 281, 250), panelsel, listArea);
-    PanelCarSel = where->PanelCarSel;
-    PanelSelTit = where->PanelSelTit;
+    where_ = new FpWhereView(store_, grade_, this, QRect(24, 430, 281, 196), QRect(24, 150, 281, 250), panelsel, listArea);
+    PanelCarSel = where_->heading();
+    PanelSelTit = where_->subHeading();
 
     const int buttonsTop = 602;
     BotRequisitos = kit::button(panelsel, QRect(10, buttonsTop, 150, 36));
@@ -169,7 +169,7 @@ void TFIniPro::createControls()
     BotImprimir->setText(t[kPrintLine]);
     BotRetrocederFP->setText(t[kit::kBackLine]);
 
-    TimerParpadeo = where->TimerParpadeo;
+    TimerParpadeo = where_->blinkTimer();
     TimerAyu = new QTimer(this);
     TimerAyu->setInterval(200);
 
@@ -189,8 +189,8 @@ void TFIniPro::createControls()
     connect(BotImprimir, &QPushButton::clicked, this, &TFIniPro::BotImprimirClick);
     connect(BotRetrocederFP, &QPushButton::clicked, this, &TFIniPro::BotRetrocederFPClick);
     connect(TimerAyu, &QTimer::timeout, this, &TFIniPro::TimerAyuTimer);
-    connect(where, &FpWhereView::titleCommunityListed, this, &TFIniPro::communityListed);
-    connect(where, &FpWhereView::placeChosen, this, [this] {
+    connect(where_, &FpWhereView::titleCommunityListed, this, &TFIniPro::communityListed);
+    connect(where_, &FpWhereView::placeChosen, this, [this] {
         BotRetrocederFP->show();
         BotImprimir->show();
     });
@@ -202,10 +202,9 @@ void TFIniPro::showFields()
     for (QWidget* w : std::initializer_list<QWidget*>{ListTitFP, Labeltitulo, ListFPExpli, BotRequisitos, BotAsig,
                                                       BotTra, BotImprimir, panelsel, Listsel})
         w->hide();
-    where->hideAll();
+    where_->hideAll();
     TimerParpadeo->stop();
-    titlesPath_ = true;
-    placesPath_ = false;
+    view_ = View::Fields;
     hoverFrozen_ = false;
     rows_.clear();
     lastHovered_ = -1;
@@ -300,7 +299,7 @@ void TFIniPro::ListTitFPMouseUp(int row)
     for (QWidget* w : std::initializer_list<QWidget*>{BotLug, ListTitFP, ListFPExpli, Labeltitulo, PanelSelTit0, ListSelFp})
         w->hide();
     community_ = 0;
-    where->startTitle(title_);
+    where_->startTitle(title_);
     Listsel->clear();
     Listsel->setFont(arial(10));
     Listsel->show();
@@ -308,9 +307,8 @@ void TFIniPro::ListTitFPMouseUp(int row)
     for (QWidget* w : std::initializer_list<QWidget*>{panelsel, BotRequisitos, BotAsig, BotTra, BotImprimir, BotRetrocederFP})
         w->show();
     hoverFrozen_ = false;
-    where->blinkHeading(titleName());
-    titlesPath_ = true;
-    placesPath_ = false;
+    where_->blinkHeading(titleName());
+    view_ = View::Title;
 }
 
 void TFIniPro::TimerAyuTimer()
@@ -340,7 +338,7 @@ void TFIniPro::setPage(const std::vector<std::string>& rows)
 
 void TFIniPro::showDetails(int headingLine, const std::vector<std::string>& rows)
 {
-    where->reja->hide();
+    where_->grid()->hide();
     PanelSelTit->setText(store_.uiText[headingLine]);
     ShowWithCircle(Listsel, 0);
     Listsel->setFont(arial(10));
@@ -365,8 +363,7 @@ void TFIniPro::BotTraClick()
 
 void TFIniPro::BotLugClick()
 {
-    placesPath_ = true;
-    titlesPath_ = false;
+    view_ = View::Places;
     for (QWidget* w : std::initializer_list<QWidget*>{ListSelFp, PanelSelTit0, ListTitFP, Labeltitulo, ListFPExpli, BotLug,
                                                       Listsel, BotImprimir})
         w->hide();
@@ -374,7 +371,7 @@ void TFIniPro::BotLugClick()
     PanelCarSel->clear();
     PanelSelTit->setText(store_.uiText[kCentresLine]);
     BotRetrocederFP->show();
-    where->startPlaces();
+    where_->startPlaces();
 }
 
 void TFIniPro::printLines(const std::string& heading, const std::vector<std::string>& lines,
@@ -387,10 +384,10 @@ void TFIniPro::printLines(const std::string& heading, const std::vector<std::str
 
 void TFIniPro::BotImprimirClick()
 {
-    if (placesPath_) {
-        if (!where->places().placeChosen())
+    if (view_ == View::Places) {
+        if (!where_->places().placeChosen())
             return;
-        const fp_centres::PlacePrint print = where->places().print();
+        const fp_centres::PlacePrint print = where_->places().print();
         printLines(print.heading, print.lines, print.boldLines);
         return;
     }
@@ -398,12 +395,12 @@ void TFIniPro::BotImprimirClick()
         messageService().show(store_.uiText[kNoCommunityLine]);
         return;
     }
-    std::vector<fp_centres::Row> rows = where->titleRows();
+    std::vector<fp_centres::Row> rows = where_->titleRows();
     if (rows.empty())
         rows.push_back({std::string(store_.uiText.bytes(kNoCentresLine)), {}, 0});
     const basic_fp::TitlePrint print =
         basic_fp::titlePrint(store_, std::string(text::trimRight(text::from(store_.fpba[title_], 2))), title_, community_, rows);
-    where->reja->hide();
+    where_->grid()->hide();
     Listsel->setFont(kit::courier(9));
     setPage(print.lines);
     Listsel->show();
@@ -412,35 +409,43 @@ void TFIniPro::BotImprimirClick()
 
 void TFIniPro::BotRetrocederFPClick()
 {
-    if (placesPath_) {
-        if (!where->back()) {
+    switch (view_) {
+    case View::Places:
+        if (!where_->back()) {
             leave();
             return;
         }
-        if (!where->places().placeChosen())
+        if (!where_->places().placeChosen())
             BotImprimir->hide();
         // The place list again, under the heading it first had.
-        if (where->places().view() == PlacesPath::View::PlaceList) {
+        if (where_->places().view() == PlacesPath::View::PlaceList) {
             PanelCarSel->clear();
             PanelSelTit->setText(store_.uiText[kCentresLine]);
         }
         return;
-    }
-    const bool atFields = !ListSelFp->isHidden();
-    for (QWidget* w : std::initializer_list<QWidget*>{BotImprimir, BotRequisitos, BotAsig, BotTra, panelsel, Listsel,
-                                                      ListFPExpli, ListTitFP, Labeltitulo})
-        w->hide();
-    where->hideAll();
-    TimerParpadeo->stop();
-    PanelCarSel->clear();
-    PanelSelTit->clear();
-    if (!atFields) {
+    case View::Title:
+        hideTitle();
+        view_ = View::Fields;
         hoverFrozen_ = false;
         for (QWidget* w : std::initializer_list<QWidget*>{ListSelFp, PanelSelTit0, BotLug})
             w->show();
         return;
+    case View::Fields:
+        hideTitle();
+        leave();
+        return;
     }
-    leave();
+}
+
+void TFIniPro::hideTitle()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{BotImprimir, BotRequisitos, BotAsig, BotTra, panelsel, Listsel,
+                                                      ListFPExpli, ListTitFP, Labeltitulo})
+        w->hide();
+    where_->hideAll();
+    TimerParpadeo->stop();
+    PanelCarSel->clear();
+    PanelSelTit->clear();
 }
 
 void TFIniPro::leave()

@@ -30,8 +30,44 @@ public:
     // Shows the screen at its fields, in the titles path.
     void open();
 
+    // Handlers the tests drive.
+    void ListSelFpMouseUp(int row);
+    void ListTitFPMouseMove(int row);
+    void ListTitFPMouseUp(int row);
+    void BotLugClick();
+    void BotTraClick();
+    void TimerAyuTimer();
+
+    // What the screen shows: the fields with a field's titles, a title's
+    // pages and map, or the places path.
+    enum class View { Fields, Title, Places };
+    View view() const { return view_; }
     int currentTitle() const { return title_; }
     const std::vector<basic_fp::Row>& rows() const { return rows_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ListSelFpMouseMove(int row);
+    void BotRequisitosClick();
+    void BotAsigClick();
+    void BotImprimirClick();
+    void BotRetrocederFPClick();
+
+    void createControls();
+    void showFields();
+    // The rows into Listsel, with the colour of each.
+    void setPage(const std::vector<std::string>& rows);
+    void showDetails(int headingLine, const std::vector<std::string>& rows);
+    void communityListed(int community);
+    void printLines(const std::string& heading, const std::vector<std::string>& lines,
+                    const std::vector<int>& boldLines);
+    // Hides a title's pages, map and headings, or a field's titles.
+    void hideTitle();
+    void leave();
+    QString titleName() const;
 
     QLabel* LabelFPIp1;
     QLabel* LabelAno;
@@ -52,42 +88,13 @@ public:
     OwnerDrawnList* Listsel;
     QTimer* TimerParpadeo;
     QTimer* TimerAyu;
-    FpWhereView* where;
-
-    void ListSelFpMouseMove(int row);
-    void ListSelFpMouseUp(int row);
-    void ListTitFPMouseMove(int row);
-    void ListTitFPMouseUp(int row);
-    void BotLugClick();
-    void BotRequisitosClick();
-    void BotAsigClick();
-    void BotTraClick();
-    void BotImprimirClick();
-    void BotRetrocederFPClick();
-    void TimerAyuTimer();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void createControls();
-    void showFields();
-    // The rows into Listsel, with the colour of each.
-    void setPage(const std::vector<std::string>& rows);
-    void showDetails(int headingLine, const std::vector<std::string>& rows);
-    void communityListed(int community);
-    void printLines(const std::string& heading, const std::vector<std::string>& lines,
-                    const std::vector<int>& boldLines);
-    void leave();
-    QString titleName() const;
 
     DataStore& store_;
     const FpGrade grade_ = basicGrade();
     ScreenExits exits_;
+    View view_ = View::Fields;
+    FpWhereView* where_;
     std::vector<basic_fp::Field> fields_;
-    bool titlesPath_ = true;
-    bool placesPath_ = false;
     bool hoverFrozen_ = false;
     std::vector<basic_fp::Row> rows_; // behind the rows of ListTitFP
     int lastHovered_ = -1;

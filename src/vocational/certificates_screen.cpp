@@ -204,6 +204,7 @@ void TCertifica::open()
 {
     PanelSelTit0->show();
     ListSelFp->show();
+    view_ = View::Fields;
     step_ = 0;
     TimerAyuda->start();
     for (size_t k = 0; k < headings_.size(); ++k)
@@ -284,6 +285,7 @@ void TCertifica::ListSelFpMouseUp(int row)
     lastFamily_ = -1;
     families_ = certificates::families(store_, fields_[static_cast<size_t>(row)]);
     fill(ListTitFP, families_);
+    view_ = View::Families;
     ListSelFp->hide();
     PanelSelTit0->hide();
     showHeading(1);
@@ -368,10 +370,14 @@ bool TCertifica::backToFields()
                                                       BotInternet, PanelResul})
         w->hide();
     hoverFrozen_ = false;
-    if (ListSelFp->isHidden()) {
+    switch (view_) {
+    case View::Families:
+        view_ = View::Fields;
         ListSelFp->show();
         showHeading(0);
         return true;
+    case View::Fields:
+        return false;
     }
     return false;
 }

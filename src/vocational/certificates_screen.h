@@ -32,9 +32,40 @@ public:
     // Shows the screen at its fields; the help panel and the headings start again.
     void open();
 
+    // Handlers the tests drive.
+    void ListSelFpMouseUp(int row);
+    void ListTitFPMouseUp(int row);
+    void ListFPExpliMouseUp(int row);
+    void BotImprimirClick();
+    void BotRetrocederFPClick();
+    void TimerAyudaTimer();
+    void TimerAyuTimer();
+
+    // What the screen shows: the fields, or a field's families with their
+    // occupations.
+    enum class View { Fields, Families };
+    View view() const { return view_; }
     bool hoverFrozen() const { return hoverFrozen_; }
     const std::vector<certificates::Entry>& families() const { return families_; }
     const std::vector<certificates::Entry>& occupations() const { return occupations_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ListSelFpMouseMove(int row);
+    void ListTitFPMouseMove(int row);
+    void BotInternetMouseUp();
+
+    void createControls();
+    // Back to the fields; false when they were showing.
+    bool backToFields();
+    // Where a heading label starts its slide: the right edge of its panel
+    // (the occupations' heading further out).
+    int headingStart(size_t heading) const;
+    // Shows a heading panel; one that was hidden slides its heading in anew.
+    void showHeading(size_t heading);
 
     QFrame* PanelSelTit0;
     QLabel* LabelTit1;
@@ -62,33 +93,9 @@ public:
     QTimer* TimerAyuda;
     QTimer* TimerAyu;
 
-    void ListSelFpMouseMove(int row);
-    void ListSelFpMouseUp(int row);
-    void ListTitFPMouseMove(int row);
-    void ListTitFPMouseUp(int row);
-    void ListFPExpliMouseUp(int row);
-    void BotImprimirClick();
-    void BotInternetMouseUp();
-    void BotRetrocederFPClick();
-    void TimerAyudaTimer();
-    void TimerAyuTimer();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void createControls();
-    // Back to the fields; false when they were showing.
-    bool backToFields();
-    // Where a heading label starts its slide: the right edge of its panel
-    // (the occupations' heading further out).
-    int headingStart(size_t heading) const;
-    // Shows a heading panel; one that was hidden slides its heading in anew.
-    void showHeading(size_t heading);
-
     DataStore& store_;
     ScreenExits exits_;
+    View view_ = View::Fields;
     std::vector<certificates::Field> fields_;
     std::vector<certificates::Entry> families_;
     std::vector<certificates::Entry> occupations_;

@@ -48,11 +48,11 @@ FpFamilyLists::FpFamilyLists(const DataStore& store, FpGrade grade, QWidget* par
     Labeltitulo = new QLabel(parent);
     Labeltitulo->setFont(kit::arial(12, true));
     Labeltitulo->setGeometry(area.left(), titlesTop - 25, area.width(), 22);
-    titleList = new OwnerDrawnList(parent);
-    titleList->setGeometry(area.left(), titlesTop, area.width(), kTitleListHeight);
-    titleList->setFont(kit::arial(10));
-    titleList->setCursor(Qt::PointingHandCursor);
-    for (QWidget* list : std::initializer_list<QWidget*>{ListPreFam, titleList})
+    titleList_ = new OwnerDrawnList(parent);
+    titleList_->setGeometry(area.left(), titlesTop, area.width(), kTitleListHeight);
+    titleList_->setFont(kit::arial(10));
+    titleList_->setCursor(Qt::PointingHandCursor);
+    for (QWidget* list : std::initializer_list<QWidget*>{ListPreFam, titleList_})
         kit::setColours(list, ColorScreen, Qt::black);
     const QList<QImage> icons = image_lists::imageList(QStringLiteral("ImageListSmall"));
     const QImage groupIcon = icons.value(kGroupIcon);
@@ -60,8 +60,8 @@ FpFamilyLists::FpFamilyLists(const DataStore& store, FpGrade grade, QWidget* par
     ListPreFam->setDrawItem([=, this](QPainter& p, const QRect& r, int i, const DrawState& s) {
         drawIconRow(ListPreFam, p, r, i, groupIcon, s.selected ? ColorAccent : QColor());
     });
-    titleList->setDrawItem([=, this](QPainter& p, const QRect& r, int i, const DrawState& s) {
-        drawIconRow(titleList, p, r, i, bullet, s.selected ? ColorAccent : QColor());
+    titleList_->setDrawItem([=, this](QPainter& p, const QRect& r, int i, const DrawState& s) {
+        drawIconRow(titleList_, p, r, i, bullet, s.selected ? ColorAccent : QColor());
     });
     kit::nameControls({{ListPreFam, "ListPreFam"}, {Labeltitulo, "Labeltitulo"}});
     hide();
@@ -78,7 +78,7 @@ void FpFamilyLists::showGroups()
     ListPreFam->setLines(rows);
     ListPreFam->resize(ListPreFam->width(), groupHeight_);
     ListPreFam->show();
-    titleList->hide();
+    titleList_->hide();
     Labeltitulo->hide();
 }
 
@@ -88,13 +88,13 @@ void FpFamilyLists::showFamilies()
     if (heading_)
         heading_->setText(store_.uiText[kChooseFamilyLine]);
     ListPreFam->resize(ListPreFam->width(), familyHeight_);
-    for (QWidget* w : std::initializer_list<QWidget*>{ListPreFam, titleList, Labeltitulo})
+    for (QWidget* w : std::initializer_list<QWidget*>{ListPreFam, titleList_, Labeltitulo})
         w->show();
 }
 
 void FpFamilyLists::hide()
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{ListPreFam, titleList, Labeltitulo})
+    for (QWidget* w : std::initializer_list<QWidget*>{ListPreFam, titleList_, Labeltitulo})
         w->hide();
     ListPreFam->resize(ListPreFam->width(), groupHeight_);
 }
@@ -126,8 +126,8 @@ FpFamilyLists::Press FpFamilyLists::pressed(int row)
     QStringList rows;
     for (int title : titles_)
         rows << kit::display(text::trimRight(grade_.catalogue(store_)[title]));
-    titleList->setLines(rows);
-    titleList->show();
+    titleList_->setLines(rows);
+    titleList_->show();
     const QString name = kit::display(fp_catalogue::shownFamilyName(store_, grade_, family));
     Labeltitulo->setText(name + QStringLiteral(" - ") +
                          (titles_.empty() ? store_.uiText[kNoTitlesLine]

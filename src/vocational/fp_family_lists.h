@@ -46,11 +46,16 @@ public:
     // The title behind a row of the title list (0: none).
     int titleAt(int row) const;
 
-    OwnerDrawnList* ListPreFam;
-    OwnerDrawnList* titleList;
-    QLabel* Labeltitulo;
+    // The controls, for the browser to name and show with its own.
+    OwnerDrawnList* familyList() const { return ListPreFam; }
+    OwnerDrawnList* titleList() const { return titleList_; }
+    QLabel* titleLabel() const { return Labeltitulo; }
 
 private:
+    OwnerDrawnList* ListPreFam;
+    OwnerDrawnList* titleList_;
+    QLabel* Labeltitulo;
+
     const DataStore& store_;
     FpGrade grade_;
     QLabel* heading_ = nullptr;

@@ -45,14 +45,14 @@ RowLook rowLook(const FpGrade& grade, Page page, int moduleHeading, int row, con
 } // namespace fp_pages
 
 FpTitlePages::FpTitlePages(DataStore& store, FpGrade grade, FpWhereView& where)
-    : QObject(where.reja->parentWidget())
+    : QObject(where.grid()->parentWidget())
     , store_(store)
     , grade_(std::move(grade))
     , where_(where)
 {
-    listSelFP = new OwnerDrawnList(where.reja->parentWidget());
-    listSelFP->setGeometry(where.reja->geometry());
-    listSelFP->stackUnder(where.reja);
+    listSelFP = new OwnerDrawnList(where.grid()->parentWidget());
+    listSelFP->setGeometry(where.grid()->geometry());
+    listSelFP->stackUnder(where.grid());
     listSelFP->setFont(kit::arial(10));
     kit::setColours(listSelFP, ColorScreen, Qt::black);
     const QImage bullet = image_lists::imageList(QStringLiteral("ImageListSmall")).value(kBulletIcon);
@@ -73,7 +73,7 @@ void FpTitlePages::open(int title)
     listSelFP->clear();
     listSelFP->setFont(kit::arial(10));
     listSelFP->show();
-    where_.PanelSelTit->clear();
+    where_.subHeading()->clear();
     where_.blinkHeading(kit::display(text::trimRight(grade_.catalogue(store_)[title])));
 }
 
@@ -84,8 +84,8 @@ void FpTitlePages::show(int headingLine, const std::vector<std::string>& rows, f
         lines << kit::display(row);
     page_ = page;
     moduleHeading_ = page == fp_pages::Page::Modules ? fp_pages::moduleHeadingRow(grade_, lines) : -1;
-    where_.reja->hide();
-    where_.PanelSelTit->setText(headingLine > 0 ? store_.uiText[headingLine] : QString());
+    where_.grid()->hide();
+    where_.subHeading()->setText(headingLine > 0 ? store_.uiText[headingLine] : QString());
     listSelFP->setFont(kit::arial(10));
     listSelFP->unsetCursor();
     ShowWithCircle(listSelFP, 0);
@@ -111,7 +111,7 @@ void FpTitlePages::printTitle(int title, const std::vector<int>& communities)
 
 void FpTitlePages::preview(const fp_catalogue::TitlePrint& print)
 {
-    where_.reja->hide();
+    where_.grid()->hide();
     page_ = fp_pages::Page::Plain;
     const int points = grade_.previewPoints + (grade_.previewFollowsFontSize ? store_.run.fontSizeDelta : 0);
     previewAndPrint(store_, listSelFP, kit::courier(points), print);

@@ -57,10 +57,13 @@ public:
     // Previews and prints the printout over the chosen communities.
     void printTitle(int title, const std::vector<int>& communities);
 
-    OwnerDrawnList* listSelFP;
+    // The content list, for the browser to show and hide with its own controls.
+    OwnerDrawnList* contentList() const { return listSelFP; }
 
 private:
     void preview(const fp_catalogue::TitlePrint& print);
+
+    OwnerDrawnList* listSelFP;
 
     DataStore& store_;
     FpGrade grade_;

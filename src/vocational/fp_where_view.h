@@ -55,24 +55,12 @@ public:
     const PlacesPath& places() const { return places_; }
     const std::vector<fp_centres::Row>& titleRows() const { return titleRows_; }
 
-    QLabel* PanelCarSel;
-    QLabel* PanelSelTit;
-    QWidget* PanelEstrellas;
-    MapPicture* mapa;
-    MapPicture* mapac;
-    MapPicture* mapam;
-    QLabel* PanelMapa;
-    OwnerDrawnList* ListSelLugFP;
-    QListWidget* listBarcelona;
-    QPushButton* BotCerrar;
-    OwnerDrawnGrid* reja;
-    QFrame* PanelImp;
-    QLabel* LabelSelCom1;
-    QLabel* LabelSelCom2;
-    QListWidget* ListImp;
-    QPushButton* BotAceptar;
-    QTimer* TimerEstrellas;
-    QTimer* TimerParpadeo;
+    // The controls the browser places and shows with its own.
+    QLabel* heading() const { return PanelCarSel; }
+    QLabel* subHeading() const { return PanelSelTit; }
+    QWidget* mapPanel() const { return PanelEstrellas; }
+    OwnerDrawnGrid* grid() const { return reja; }
+    QTimer* blinkTimer() const { return TimerParpadeo; }
 
 signals:
     // A community of the places path has been clicked.
@@ -96,6 +84,25 @@ private:
     void caption(MapPicture* map, const QString& text, QPoint at, int width);
     void communityClicked();
     void TimerEstrellasTimer();
+
+    QLabel* PanelCarSel;
+    QLabel* PanelSelTit;
+    QWidget* PanelEstrellas;
+    MapPicture* mapa;
+    MapPicture* mapac;
+    MapPicture* mapam;
+    QLabel* PanelMapa;
+    OwnerDrawnList* ListSelLugFP;
+    QListWidget* listBarcelona;
+    QPushButton* BotCerrar;
+    OwnerDrawnGrid* reja;
+    QFrame* PanelImp;
+    QLabel* LabelSelCom1;
+    QLabel* LabelSelCom2;
+    QListWidget* ListImp;
+    QPushButton* BotAceptar;
+    QTimer* TimerEstrellas;
+    QTimer* TimerParpadeo;
 
     const DataStore& store_;
     FpGrade grade_;

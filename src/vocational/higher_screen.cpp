@@ -90,9 +90,9 @@ void TForm8::createControls()
 
     PanelSel = kit::panel(this, QRect(320, 60, 680, 690), ColorPanel, ColorTitle);
     lists_ = new FpFamilyLists(store_, grade_, PanelSel, QRect(10, 70, 660, kGroupListHeight), kFamilyListHeight);
-    ListPreFam = lists_->ListPreFam;
-    ListTitFP = lists_->titleList;
-    Labeltitulo = lists_->Labeltitulo;
+    ListPreFam = lists_->familyList();
+    ListTitFP = lists_->titleList();
+    Labeltitulo = lists_->titleLabel();
     Labeltitulo->setFont(arial(10, true));
 
     const int buttonsTop = 640;
@@ -105,14 +105,14 @@ void TForm8::createControls()
     BotImprimir->setText(t[kPrintLine]);
     BotRetrocederFP->setText(t[kit::kBackLine]);
 
-    where = new FpWhereView(store_, grade_, this, QRect(24, 420, 281, 220), QRect(24, 120, 281, 250), PanelSel,
+    where_ = new FpWhereView(store_, grade_, this, QRect(24, 420, 281, 220), QRect(24, 120, 281, 250), PanelSel,
                             QRect(10, 70, 660, 560));
-    PanelCarSel = where->PanelCarSel;
-    PanelSelTit = where->PanelSelTit;
+    PanelCarSel = where_->heading();
+    PanelSelTit = where_->subHeading();
     lists_->setHeading(PanelSelTit);
-    TimerParpadeo = where->TimerParpadeo;
-    pages_ = new FpTitlePages(store_, grade_, *where);
-    listSelFP = pages_->listSelFP;
+    TimerParpadeo = where_->blinkTimer();
+    pages_ = new FpTitlePages(store_, grade_, *where_);
+    listSelFP = pages_->contentList();
     createTitleMenu();
 
     kit::nameControls({{fondo, "fondo"}, {LabelFP1, "LabelFP1"}, {labelCentro, "labelCentro"}, {PanelFP, "PanelFP"},
@@ -129,22 +129,23 @@ void TForm8::createControls()
     connect(botTodaFP, &QPushButton::released, this, &TForm8::botTodaFPClick);
     connect(BotInternetC, &QPushButton::released, this, &TForm8::BotInternetCClick);
     connect(BotImprimir, &QPushButton::clicked, this, &TForm8::BotImprimirClick);
-    connect(where, &FpWhereView::communityChosen, this, [this](int community) {
+    connect(where_, &FpWhereView::communityChosen, this, [this](int community) {
         const RegionalLinks& links = store_.comuint;
         BotInternetC->setEnabled(community >= 1 && community <= links.count &&
                                  !links.addresses[static_cast<size_t>(community - 1)].empty());
         BotInternetC->show();
-        botTodaFP->setText(where->allFpCaption());
+        botTodaFP->setText(where_->allFpCaption());
         botTodaFP->show();
     });
-    connect(where, &FpWhereView::placeChosen, this, &TForm8::showPlaceButtons);
-    connect(where, &FpWhereView::titleChosen, this, [this](int title) {
+    connect(where_, &FpWhereView::placeChosen, this, &TForm8::showPlaceButtons);
+    connect(where_, &FpWhereView::titleChosen, this, [this](int title) {
         leavePlaces();
+        view_ = View::Titles;
         PanelSel->show();
         showTitle(title);
     });
-    connect(where, &FpWhereView::communitiesChosen, this, [this](const std::vector<int>& communities) {
-        where->hideAll();
+    connect(where_, &FpWhereView::communitiesChosen, this, [this](const std::vector<int>& communities) {
+        where_->hideAll();
         PanelFpTit->show();
         pages_->printTitle(title_, communities);
     });
@@ -200,14 +201,14 @@ void TForm8::createTitleMenu()
 void TForm8::showMenu()
 {
     lists_->hide();
-    where->hideAll();
+    where_->hideAll();
     for (QWidget* w : std::initializer_list<QWidget*>{PanelSel, listSelFP, PanelFpTit, PanelEstadistica,
                                                       BotRetrocederFP, botTodaFP, BotInternetC, BotImprimir})
         w->hide();
     TimerParpadeo->stop();
     PanelCarSel->clear();
     PanelSelTit->clear();
-    placesPath_ = false;
+    view_ = View::Menu;
     LabelFP1->show();
     PanelFP->show();
 }
@@ -231,7 +232,7 @@ void TForm8::menuFP3Click()
 
 void TForm8::MenuFP1Click()
 {
-    placesPath_ = false;
+    view_ = View::Titles;
     PanelFP->hide();
     PanelSel->show();
     listSelFP->clear();
@@ -287,7 +288,7 @@ void TForm8::MenuFpTit1Click()
     listSelFP->clear();
     listSelFP->hide();
     PanelSelTit->clear();
-    where->startTitle(title_);
+    where_->startTitle(title_);
     PanelFpTit->hide();
     PanelFP->hide();
     BotRetrocederFP->show();
@@ -340,7 +341,7 @@ void TForm8::ButtonEstadClick(FpStatisticsView view)
 
 void TForm8::MenuFP2Click()
 {
-    placesPath_ = true;
+    view_ = View::Places;
     lists_->hide();
     for (QWidget* w : std::initializer_list<QWidget*>{listSelFP, PanelFpTit, PanelFP, PanelEstadistica})
         w->hide();
@@ -348,24 +349,24 @@ void TForm8::MenuFP2Click()
     PanelCarSel->clear();
     PanelSelTit->clear();
     BotRetrocederFP->show();
-    where->startPlaces();
+    where_->startPlaces();
 }
 
 void TForm8::showPlaceButtons()
 {
-    botTodaFP->setText(where->allFpCaption());
+    botTodaFP->setText(where_->allFpCaption());
     BotImprimir->show();
     botTodaFP->show();
 }
 
 void TForm8::botTodaFPClick()
 {
-    where->toggleAllFp();
+    where_->toggleAllFp();
 }
 
 void TForm8::BotInternetCClick()
 {
-    const int community = where->places().community();
+    const int community = where_->places().community();
     const RegionalLinks& links = store_.comuint;
     if (community < 1 || community > links.count)
         return;
@@ -376,41 +377,45 @@ void TForm8::BotInternetCClick()
 
 void TForm8::BotImprimirClick()
 {
-    if (!placesPath_ || !where->places().placeChosen())
+    if (view_ != View::Places || !where_->places().placeChosen())
         return;
-    const fp_centres::PlacePrint print = where->places().print();
+    const fp_centres::PlacePrint print = where_->places().print();
     printFpReport(store_, print.heading, print.lines, print.boldLines);
 }
 
 void TForm8::leavePlaces()
 {
-    where->hideAll();
+    where_->hideAll();
     for (QWidget* w : std::initializer_list<QWidget*>{PanelSel, BotRetrocederFP, BotImprimir, botTodaFP, BotInternetC})
         w->hide();
     PanelCarSel->clear();
     PanelSelTit->clear();
-    placesPath_ = false;
+    view_ = View::Menu;
 }
 
 void TForm8::BotRetrocederFPClick()
 {
     PanelSelTit->clear();
     BotImprimir->hide();
-    if (placesPath_) {
-        if (!where->back()) {
+    switch (view_) {
+    case View::Places:
+        if (!where_->back()) {
             leavePlaces();
             PanelFP->show();
-        } else if (!where->places().placeChosen()) {
-            botTodaFP->setVisible(where->places().view() != PlacesPath::View::CommunityMap);
+        } else if (!where_->places().placeChosen()) {
+            botTodaFP->setVisible(where_->places().view() != PlacesPath::View::CommunityMap);
             BotInternetC->setVisible(botTodaFP->isVisible());
             PanelCarSel->clear();
         }
         return;
+    case View::Titles:
+    case View::Menu:
+        break;
     }
     PanelEstadistica->hide();
-    if (!where->PanelEstrellas->isHidden() || !where->reja->isHidden()) {
+    if (!where_->mapPanel()->isHidden() || !where_->grid()->isHidden()) {
         // Back from the map to the title's menu.
-        where->hideAll();
+        where_->hideAll();
         PanelFpTit->show();
         listSelFP->show();
         return;
@@ -420,7 +425,13 @@ void TForm8::BotRetrocederFPClick()
         w->hide();
     TimerParpadeo->stop();
     PanelCarSel->clear();
+    view_ = View::Menu;
     PanelFP->show();
+}
+
+const PlacesPath& TForm8::places() const
+{
+    return where_->places();
 }
 
 void TForm8::closeEvent(QCloseEvent* event)

@@ -11,6 +11,7 @@ class FpFamilyLists;
 class FpTitlePages;
 class FpWhereView;
 class OwnerDrawnList;
+class PlacesPath;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -39,8 +40,44 @@ public:
     // Shows the screen at its menu.
     void open();
 
-    int currentTitle() const { return title_; }
+    // Opens a title: its heading blinking and its menu.
     void showTitle(int title);
+    void MenuFP1Click();
+
+    // What the screen shows: its menu, the titles path or the places path.
+    enum class View { Menu, Titles, Places };
+    View view() const { return view_; }
+    int currentTitle() const { return title_; }
+    // The places path of the where view.
+    const PlacesPath& places() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void MenuFP2Click();
+    void menuFP3Click();
+    void ListPreFamMouseDown(int row);
+    void ListTitFPClick(int row);
+    void MenuFpTit1Click();
+    void MenuFpTit2Click();
+    void MenuFpTit3Click();
+    void MenuFpTit4Click();
+    void MenuFPTitEstClick();
+    void MenuFpTit5Click();
+    void MenuFpTit6Click();
+    void ButtonEstadClick(FpStatisticsView view);
+    void BotRetrocederFPClick();
+    void botTodaFPClick();
+    void BotInternetCClick();
+    void BotImprimirClick();
+
+    void createControls();
+    void createTitleMenu();
+    void showMenu();
+    void markVisited(QPushButton* button);
+    void showPlaceButtons();
+    void leavePlaces();
 
     TiledPicture* fondo;
     QLabel* LabelFP1;
@@ -74,42 +111,13 @@ public:
     QPushButton* ButtonEstadTrabajo;
     QPushButton* ButtonEstad3;
     QTimer* TimerParpadeo;
-    FpWhereView* where;
-
-    void MenuFP1Click();
-    void MenuFP2Click();
-    void menuFP3Click();
-    void ListPreFamMouseDown(int row);
-    void ListTitFPClick(int row);
-    void MenuFpTit1Click();
-    void MenuFpTit2Click();
-    void MenuFpTit3Click();
-    void MenuFpTit4Click();
-    void MenuFPTitEstClick();
-    void MenuFpTit5Click();
-    void MenuFpTit6Click();
-    void ButtonEstadClick(FpStatisticsView view);
-    void BotRetrocederFPClick();
-    void botTodaFPClick();
-    void BotInternetCClick();
-    void BotImprimirClick();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
-private:
-    void createControls();
-    void createTitleMenu();
-    void showMenu();
-    void markVisited(QPushButton* button);
-    void showPlaceButtons();
-    void leavePlaces();
 
     DataStore& store_;
     const FpGrade grade_ = higherGrade();
     Exits exits_;
+    View view_ = View::Menu;
+    FpWhereView* where_;
     FpFamilyLists* lists_;
     FpTitlePages* pages_;
-    bool placesPath_ = false;
     int title_ = 0;
 };

@@ -74,7 +74,8 @@ void TForm3::createQuestionnaire()
     ListGM->setSelectionMode(QAbstractItemView::MultiSelection);
     // Fields with the menu's icons; proposals with a bullet.
     ListGM->setDrawItem([=, this](QPainter& painter, const QRect& rect, int index, const DrawState& state) {
-        field_list::drawRow(ListGM, painter, rect, index, proposalsStep_ ? bullet : fieldPictures.value(index),
+        const bool proposals = view_ == View::Proposals || view_ == View::ProposalTitle;
+        field_list::drawRow(ListGM, painter, rect, index, proposals ? bullet : fieldPictures.value(index),
                             state.selected);
     });
     ListGM2 = new QListWidget(this);
@@ -154,8 +155,7 @@ void TForm3::startQuestionnaire()
 {
     for (QWidget* w : std::initializer_list<QWidget*>{botTit2, botLug2, botSalir})
         w->hide();
-    questionnaire_ = true;
-    questionsStep_ = proposalsStep_ = titleShown_ = false;
+    view_ = View::Fields;
     fieldCodes_.clear();
     questions_.clear();
     proposals_.clear();
@@ -190,7 +190,7 @@ void TForm3::TimerAyuTimer()
     LabAyuGM->setGeometry(left, LabAyuGM->y(), kScreenWidth - left - 80, LabAyuGM->height());
     HeliPeque->move(left - 85, HeliPeque->y());
     LabAyuGM->show();
-    HeliPeque->setVisible(!titleShown_);
+    HeliPeque->setVisible(view_ != View::ProposalTitle);
     LabAyuGM->raise();
     if (left < kHelpStopsBefore)
         TimerAyu->stop();
@@ -199,12 +199,11 @@ void TForm3::TimerAyuTimer()
 void TForm3::BitFleGMdeClick()
 {
     proposals_.clear();
-    if (!questionsStep_) {
+    if (view_ == View::Fields) {
         const std::vector<int> rows = selectedRows(ListGM);
         if (std::find(rows.begin(), rows.end(), fp_questionnaire::kNearHomeField - 1) != rows.end()) {
             // The pupil only wants to study near home: the places path.
             hideQuestionnaire();
-            questionnaire_ = false;
             store_.run.fpQuestionnaireRequested = false;
             botLug2Click();
             return;
@@ -221,7 +220,7 @@ void TForm3::BitFleGMdeClick()
             fieldCodes_.push_back(fp_questionnaire::fieldCode(row + 1));
         }
         fp_questionnaire::recordFields(record_, store_, fields);
-        questionsStep_ = true;
+        view_ = View::Activities;
         slideHelp(store_.uiText[kQuestionsHelpLine] + QLatin1Char(' ') + store_.uiText[kQuestionsHelpLine + 1]);
         questions_ = fp_questionnaire::questionList(store_, fieldCodes_);
         QStringList texts;
@@ -239,8 +238,7 @@ void TForm3::BitFleGMdeClick()
         return;
     }
     BitFleGMiz->show();
-    proposalsStep_ = true;
-    titleShown_ = false;
+    view_ = View::Proposals;
     slideHelp(store_.uiText[kProposalsHelpLine]);
     std::vector<int> chosen;
     for (int row : rows)
@@ -261,12 +259,13 @@ void TForm3::BitFleGMdeClick()
 void TForm3::BitFleGMizClick()
 {
     BotImprimirCuesGM->hide();
-    if (titleShown_) {
+    switch (view_) {
+    case View::ProposalTitle:
         eraseBubble();
-        titleShown_ = false;
+        view_ = View::Proposals;
         TimerReduce->stop();
         TimerParpadeo->stop();
-        where->hideAll();
+        where_->hideAll();
         for (QWidget* w : std::initializer_list<QWidget*>{PanelSelec, listSelFP, ListPeque, LabelPeque})
             w->hide();
         ListGM->setGeometry(kListArea);
@@ -274,34 +273,40 @@ void TForm3::BitFleGMizClick()
         ListGM->show();
         slideHelp(store_.uiText[kProposalsHelpLine]);
         return;
-    }
-    if (proposalsStep_) {
+    case View::Proposals:
         BitFleGMde->show();
         ListGM2->show();
         ListGM->hide();
-        proposalsStep_ = false;
+        view_ = View::Activities;
+        return;
+    case View::Activities:
+        BitFleGMde->show();
+        BitFleGMiz->hide();
+        view_ = View::Fields;
+        ListGM2->hide();
+        fillFields();
+        for (int code : fieldCodes_)
+            ListGM->item(fp_questionnaire::fieldOfCode(code) - 1)->setSelected(true);
+        ListGM->show();
+        return;
+    case View::Start:
+    case View::Titles:
+    case View::Places:
+    case View::Fields:
         return;
     }
-    BitFleGMde->show();
-    BitFleGMiz->hide();
-    questionsStep_ = false;
-    ListGM2->hide();
-    fillFields();
-    for (int code : fieldCodes_)
-        ListGM->item(fp_questionnaire::fieldOfCode(code) - 1)->setSelected(true);
-    ListGM->show();
 }
 
 void TForm3::ListGMClick(int row)
 {
-    if (!proposalsStep_ || titleShown_)
+    if (view_ != View::Proposals)
         return;
     chooseProposal(row);
-    if (!titleShown_)
+    if (view_ != View::ProposalTitle)
         return;
     // The list shrinks into ListPeque under the map, its caption between
     // them; both end above the window's foot, left of the arrows.
-    const QRect map = where->PanelEstrellas->geometry();
+    const QRect map = where_->mapPanel()->geometry();
     const int top = map.bottom() + 1 + kSmallListBelowMap;
     ListPeque->setGeometry(50, top, BitFleGMiz->x() - 10 - 50, height() - kFootMargin - top);
     LabelPeque->setGeometry(70, top - 26, 260, 24);
@@ -315,14 +320,12 @@ void TForm3::chooseProposal(int row)
     if (row < 0 || row >= static_cast<int>(proposals_.size()))
         return;
     const int title = proposals_[static_cast<size_t>(row)];
-    titleShown_ = true;
-    titlesPath_ = true;
-    placesPath_ = false;
+    view_ = View::ProposalTitle;
     BotImprimirCuesGM->show();
     const QString name = kit::display(text::trimRight(store_.fp2[title]));
     HeliPeque->hide();
     LabAyuGM->setText(name);
-    LabAyuGM->setGeometry(where->PanelEstrellas->x(), 120, 281, 60);
+    LabAyuGM->setGeometry(where_->mapPanel()->x(), 120, 281, 60);
     LabAyuGM->show();
     openTitle(title);
     PanelSelec->setVisible(!ListPeque->isHidden());
@@ -351,12 +354,12 @@ void TForm3::TimerReduceTimer()
     ListPeque->show();
     LabelPeque->show();
     PanelSelec->show();
-    where->blinkHeading(kit::display(text::trimRight(grade_.catalogue(store_)[title_])));
+    where_->blinkHeading(kit::display(text::trimRight(grade_.catalogue(store_)[title_])));
 }
 
 void TForm3::ListPequeClick(int row)
 {
-    if (!titleShown_ || row < 0 || row >= static_cast<int>(proposals_.size()))
+    if (view_ != View::ProposalTitle || row < 0 || row >= static_cast<int>(proposals_.size()))
         return;
     BotImprimirCuesGM->hide();
     chooseProposal(row);
@@ -365,11 +368,11 @@ void TForm3::ListPequeClick(int row)
 
 void TForm3::recordCommunity()
 {
-    if (!questionnaire_ || !titleShown_)
+    if (view_ != View::ProposalTitle)
         return;
     BotImprimirCuesGM->show();
     fp_questionnaire::recordCentres(record_, store_, std::string(text::trimRight(store_.fp2[title_])),
-                                    where->titleRows());
+                                    where_->titleRows());
 }
 
 void TForm3::BotImprimirCuesGMClick()
@@ -390,9 +393,7 @@ void TForm3::BotImprimirCuesGMClick()
 
 void TForm3::BotSalirCuesClick()
 {
-    questionnaire_ = false;
     store_.run.fpQuestionnaireRequested = false;
-    titleShown_ = questionsStep_ = proposalsStep_ = false;
     showStart();
     hide();
     if (!store_.run.assistantActive && exits_.showEsoQuestionnaire)

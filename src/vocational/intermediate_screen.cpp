@@ -76,9 +76,9 @@ void TForm3::createControls()
 
     PanelSelec = kit::panel(this, QRect(320, 60, 680, 690), ColorPanel, ColorTitle);
     lists_ = new FpFamilyLists(store_, grade_, PanelSelec, QRect(10, 70, 660, kGroupListHeight), kFamilyListHeight);
-    ListPreFam = lists_->ListPreFam;
-    ListTit = lists_->titleList;
-    Labeltitulo = lists_->Labeltitulo;
+    ListPreFam = lists_->familyList();
+    ListTit = lists_->titleList();
+    Labeltitulo = lists_->titleLabel();
 
     const int buttonsTop = 640;
     BotRequisitos = button(PanelSelec, QRect(10, buttonsTop, 150, 36));
@@ -94,14 +94,14 @@ void TForm3::createControls()
     BotRetrocederFP->setText(t[kit::kBackLine]);
     BotTodoFP->setText(t[kAllFpLine]);
 
-    where = new FpWhereView(store_, grade_, this, QRect(24, 420, 281, 220), QRect(24, 120, 281, 250), PanelSelec,
+    where_ = new FpWhereView(store_, grade_, this, QRect(24, 420, 281, 220), QRect(24, 120, 281, 250), PanelSelec,
                             QRect(10, 70, 660, 560));
-    PanelCarSel = where->PanelCarSel;
-    PanelSelTit = where->PanelSelTit;
+    PanelCarSel = where_->heading();
+    PanelSelTit = where_->subHeading();
     lists_->setHeading(PanelSelTit);
-    TimerParpadeo = where->TimerParpadeo;
-    pages_ = new FpTitlePages(store_, grade_, *where);
-    listSelFP = pages_->listSelFP;
+    TimerParpadeo = where_->blinkTimer();
+    pages_ = new FpTitlePages(store_, grade_, *where_);
+    listSelFP = pages_->contentList();
     heli = new QTimer(this);
     heli->setInterval(1);
     piloto = new QTimer(this);
@@ -121,7 +121,7 @@ void TForm3::createControls()
                        {botLug2, "botLug2"}, {botSalir, "botSalir"}, {PanelSelec, "PanelSelec"}, {ListTit, "ListTit"},
                        {BotRequisitos, "BotRequisitos"}, {BotPuesto, "BotPuesto"}, {botAsig, "botAsig"},
                        {BotImprimir, "BotImprimir"}, {BotRetrocederFP, "BotRetrocederFP"}, {BotTodoFP, "BotTodoFP"},
-                       {heli, "heli"}, {piloto, "piloto"}});
+                       {heli, "heli"}, {piloto, "piloto"}, {pilot, "pilot"}, {bubble, "bubble"}});
 
     connect(botTit2, &QPushButton::clicked, this, &TForm3::botTit2Click);
     connect(botLug2, &QPushButton::clicked, this, &TForm3::botLug2Click);
@@ -139,16 +139,15 @@ void TForm3::createControls()
     // Any button of the screen erases the bubble.
     for (QPushButton* b : findChildren<QPushButton*>())
         connect(b, &QPushButton::pressed, this, &TForm3::eraseBubble);
-    connect(where, &FpWhereView::communitiesChosen, this, [this](const std::vector<int>& communities) {
-        where->startTitle(title_);
+    connect(where_, &FpWhereView::communitiesChosen, this, [this](const std::vector<int>& communities) {
+        where_->startTitle(title_);
         pages_->printTitle(title_, communities);
     });
-    connect(where, &FpWhereView::placeChosen, this, &TForm3::showPlaceButtons);
-    connect(where, &FpWhereView::titleCommunityListed, this, &TForm3::recordCommunity);
-    connect(where, &FpWhereView::titleChosen, this, [this](int title) {
-        where->hideAll();
-        placesPath_ = false;
-        titlesPath_ = true;
+    connect(where_, &FpWhereView::placeChosen, this, &TForm3::showPlaceButtons);
+    connect(where_, &FpWhereView::titleCommunityListed, this, &TForm3::recordCommunity);
+    connect(where_, &FpWhereView::titleChosen, this, [this](int title) {
+        where_->hideAll();
+        view_ = View::Titles;
         BotTodoFP->hide();
         showTitle(title);
     });
@@ -160,10 +159,10 @@ void TForm3::showStart()
     for (QWidget* w : std::initializer_list<QWidget*>{PanelSelec, listSelFP, BotRequisitos, BotPuesto, botAsig,
                                                       BotImprimir, BotRetrocederFP, BotTodoFP})
         w->hide();
-    where->hideAll();
+    where_->hideAll();
     hideQuestionnaire();
     TimerParpadeo->stop();
-    titlesPath_ = placesPath_ = false;
+    view_ = View::Start;
     for (QWidget* w : std::initializer_list<QWidget*>{botTit2, botLug2, botSalir})
         w->show();
 }
@@ -262,8 +261,7 @@ void TForm3::botTit2Click()
     stopFlight();
     for (QWidget* w : std::initializer_list<QWidget*>{botTit2, botLug2, botSalir})
         w->hide();
-    titlesPath_ = true;
-    placesPath_ = false;
+    view_ = View::Titles;
     PanelSelec->show();
     PanelCarSel->clear();
     BotRetrocederFP->show();
@@ -295,7 +293,7 @@ void TForm3::openTitle(int title)
     for (QWidget* w : std::initializer_list<QWidget*>{ListPreFam, ListTit, Labeltitulo})
         w->hide();
     PanelSelec->show();
-    where->startTitle(title);
+    where_->startTitle(title);
     pages_->open(title);
 }
 
@@ -321,53 +319,62 @@ void TForm3::botLug2Click()
     for (QWidget* w : std::initializer_list<QWidget*>{botTit2, botLug2, botSalir, ListPreFam, ListTit, Labeltitulo,
                                                       listSelFP})
         w->hide();
-    placesPath_ = true;
-    titlesPath_ = false;
+    view_ = View::Places;
     PanelSelec->show();
     PanelCarSel->clear();
     PanelSelTit->setText(store_.uiText[kTitlesLine] + QStringLiteral(" - ") + store_.uiText[kOwnGradeLine]);
     BotRetrocederFP->show();
-    where->startPlaces();
+    where_->startPlaces();
 }
 
 void TForm3::showPlaceButtons()
 {
-    BotTodoFP->setText(where->allFpCaption());
+    BotTodoFP->setText(where_->allFpCaption());
     BotImprimir->show();
     BotTodoFP->show();
 }
 
 void TForm3::BotTodoFPClick()
 {
-    where->toggleAllFp();
+    where_->toggleAllFp();
 }
 
 void TForm3::BotImprimirClick()
 {
-    if (titlesPath_) {
+    switch (view_) {
+    case View::Titles:
+    case View::ProposalTitle:
         pages_->printTitle(title_);
         return;
-    }
-    if (!placesPath_ || !where->places().placeChosen())
+    case View::Places:
+        if (where_->places().placeChosen()) {
+            const fp_centres::PlacePrint print = where_->places().print();
+            printFpReport(store_, print.heading, print.lines, print.boldLines);
+        }
         return;
-    const fp_centres::PlacePrint print = where->places().print();
-    printFpReport(store_, print.heading, print.lines, print.boldLines);
+    case View::Start:
+    case View::Fields:
+    case View::Activities:
+    case View::Proposals:
+        return;
+    }
 }
 
 void TForm3::BotRetrocederFPClick()
 {
-    if (placesPath_) {
-        if (!where->back())
+    if (view_ == View::Places) {
+        if (!where_->back())
             showStart();
-        else if (!where->places().placeChosen()) {
+        else if (!where_->places().placeChosen()) {
             BotImprimir->hide();
             BotTodoFP->hide();
             PanelCarSel->clear();
         }
         return;
     }
-    if (!where->PanelEstrellas->isHidden()) {
-        where->hideAll();
+    // From a title to its family's titles; from the lists to the start.
+    if (!where_->mapPanel()->isHidden()) {
+        where_->hideAll();
         TimerParpadeo->stop();
         for (QWidget* w : std::initializer_list<QWidget*>{listSelFP, BotRequisitos, BotPuesto, botAsig, BotImprimir})
             w->hide();
@@ -384,6 +391,27 @@ void TForm3::botSalirClick()
     showStart();
     goBack(exits_, store_.run);
     hide();
+}
+
+const PlacesPath& TForm3::places() const
+{
+    return where_->places();
+}
+
+bool TForm3::inQuestionnaire() const
+{
+    switch (view_) {
+    case View::Fields:
+    case View::Activities:
+    case View::Proposals:
+    case View::ProposalTitle:
+        return true;
+    case View::Start:
+    case View::Titles:
+    case View::Places:
+        return false;
+    }
+    return false;
 }
 
 void TForm3::closeEvent(QCloseEvent* event)

@@ -15,6 +15,7 @@ class FpFamilyLists;
 class FpTitlePages;
 class FpWhereView;
 class OwnerDrawnList;
+class PlacesPath;
 class QFrame;
 class QLabel;
 class QListWidget;
@@ -43,13 +44,72 @@ public:
     // run's FpQuestionnaireRequested it opens in its questionnaire instead.
     void open();
 
+    // Opens a title of the titles path: its heading, its buttons and its stars.
+    void showTitle(int title);
+
+    // The flight of the start buttons and the pilot's walk.
+    void heliTimer();
+    void pilotoTimer();
+    void BotImprimirClick();
+    void botTit2Click();
+    // The questionnaire.
+    void BitFleGMdeClick();
+    void ListGMClick(int row);
+    void BotImprimirCuesGMClick();
+    void TimerAyuTimer();
+    void TimerReduceTimer();
+
+    // What the screen shows: its start buttons, one of its two paths, or a
+    // step of the questionnaire.
+    enum class View {
+        Start,
+        Titles,
+        Places,
+        Fields,        // the questionnaire's fields of work
+        Activities,    // the activities of the chosen fields
+        Proposals,     // the titles proposed
+        ProposalTitle, // a proposed title on the map, the others in ListPeque
+    };
+    View view() const { return view_; }
+    bool inQuestionnaire() const;
     int currentTitle() const { return title_; }
-    bool inQuestionnaire() const { return questionnaire_; }
     const fp_questionnaire::Record& record() const { return record_; }
     // The titles proposed, behind the rows of ListGM and ListPeque.
     const std::vector<int>& proposals() const { return proposals_; }
-    // Opens a title of the titles path: its heading, its buttons and its stars.
-    void showTitle(int title);
+    // The places path of the where view.
+    const PlacesPath& places() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void botLug2Click();
+    void botSalirClick();
+    void ListPreFamMouseDown(int row);
+    void ListTitClick(int row);
+    void BotRequisitosClick();
+    void BotPuestoClick();
+    void botAsigClick();
+    void BotRetrocederFPClick();
+    void BotTodoFPClick();
+    void BitFleGMizClick();
+    void ListPequeClick(int row);
+    void BotSalirCuesClick();
+
+    void createControls();
+    void createQuestionnaire();
+    void startQuestionnaire();
+    void fillFields();
+    void slideHelp(const QString& text);
+    void chooseProposal(int row);
+    void hideQuestionnaire();
+    void recordCommunity();
+    // A title's heading, empty detail list and stars.
+    void openTitle(int title);
+    void showStart();
+    void showPlaceButtons();
+    void eraseBubble();
+    void stopFlight();
 
     TiledPicture* fondo;
     QLabel* LabelFP1;
@@ -75,7 +135,6 @@ public:
     QTimer* piloto;
     QLabel* pilot;  // the pilot's frame
     QLabel* bubble; // what the pilot says
-    FpWhereView* where;
     // The questionnaire.
     OwnerDrawnList* ListGM;
     QListWidget* ListGM2;
@@ -90,52 +149,11 @@ public:
     QLabel* LabelPeque;
     QTimer* TimerReduce;
 
-    void botTit2Click();
-    void botLug2Click();
-    void botSalirClick();
-    void ListPreFamMouseDown(int row);
-    void ListTitClick(int row);
-    void BotRequisitosClick();
-    void BotPuestoClick();
-    void botAsigClick();
-    void BotImprimirClick();
-    void BotRetrocederFPClick();
-    void BotTodoFPClick();
-    void heliTimer();
-    void pilotoTimer();
-    void BitFleGMdeClick();
-    void BitFleGMizClick();
-    void ListGMClick(int row);
-    void ListPequeClick(int row);
-    void BotImprimirCuesGMClick();
-    void BotSalirCuesClick();
-    void TimerAyuTimer();
-    void TimerReduceTimer();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
-private:
-    void createControls();
-    void createQuestionnaire();
-    void startQuestionnaire();
-    void fillFields();
-    void slideHelp(const QString& text);
-    void chooseProposal(int row);
-    void hideQuestionnaire();
-    void recordCommunity();
-    // A title's heading, empty detail list and stars.
-    void openTitle(int title);
-    void showStart();
-    void showPlaceButtons();
-    void eraseBubble();
-    void stopFlight();
-
     DataStore& store_;
     const FpGrade grade_ = intermediateGrade();
     Exits exits_;
-    bool titlesPath_ = false;
-    bool placesPath_ = false;
+    View view_ = View::Start;
+    FpWhereView* where_;
     FpFamilyLists* lists_;
     FpTitlePages* pages_;
     int title_ = 0;
@@ -147,10 +165,6 @@ private:
     int frame_ = 0;
     QPoint pilotAt_;
 
-    bool questionnaire_ = false;
-    bool questionsStep_ = false;
-    bool proposalsStep_ = false;
-    bool titleShown_ = false;
     std::vector<int> fieldCodes_; // of the chosen fields, in list order
     std::vector<int> questions_;  // behind the rows of ListGM2
     std::vector<int> proposals_;

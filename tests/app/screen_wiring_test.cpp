@@ -15,6 +15,7 @@
 #include "questionnaires/eso_questionnaire.h"
 #include "questionnaires/profession_screen.h"
 #include "statistics/fp_statistics_screen.h"
+#include "support/controls.h"
 #include "support/fixture_folder.h"
 #include "support/recording_messages.h"
 #include "support/scripted_dialogs.h"
@@ -178,9 +179,9 @@ TEST_F(WiredProgram, DoorsOpenTheirSectionsAndBackButtonsReturnToTheMenu)
     TForm3& intermediate = *screens.Form3;
     openDoor(menu.LabelFPM);
     EXPECT_TRUE(intermediate.isVisible());
-    EXPECT_TRUE(intermediate.heli->isActive());
+    EXPECT_TRUE(control<QTimer>(intermediate, "heli").isActive());
     EXPECT_FALSE(menu.isVisible());
-    QTest::mouseClick(intermediate.botSalir, Qt::LeftButton);
+    QTest::mouseClick(&control<QPushButton>(intermediate, "botSalir"), Qt::LeftButton);
     EXPECT_FALSE(intermediate.isVisible());
     EXPECT_TRUE(menu.isVisible());
 
@@ -188,16 +189,16 @@ TEST_F(WiredProgram, DoorsOpenTheirSectionsAndBackButtonsReturnToTheMenu)
     TFIniPro& basic = *screens.FIniPro;
     openDoor(menu.LabelFPip);
     EXPECT_TRUE(basic.isVisible());
-    EXPECT_TRUE(basic.ListSelFp->isVisible());
-    QTest::mouseClick(basic.BotRetrocederFP, Qt::LeftButton);
+    EXPECT_TRUE(control<OwnerDrawnList>(basic, "ListSelFp").isVisible());
+    QTest::mouseClick(&control<QPushButton>(basic, "BotRetrocederFP"), Qt::LeftButton);
     EXPECT_FALSE(basic.isVisible());
     EXPECT_TRUE(menu.isVisible());
     TCertifica& certificates = *screens.Certifica;
     QTest::mouseClick(menu.LabelDejar, Qt::LeftButton);
     EXPECT_TRUE(certificates.isVisible());
     EXPECT_FALSE(menu.isVisible());
-    EXPECT_TRUE(certificates.TimerAyuda->isActive()) << "the help girl starts talking";
-    QTest::mouseClick(certificates.BotRetrocederFP, Qt::LeftButton);
+    EXPECT_TRUE(control<QTimer>(certificates, "TimerAyuda").isActive()) << "the help girl starts talking";
+    QTest::mouseClick(&control<QPushButton>(certificates, "BotRetrocederFP"), Qt::LeftButton);
     EXPECT_FALSE(certificates.isVisible());
     EXPECT_TRUE(menu.isVisible());
 }
@@ -207,6 +208,8 @@ TEST_F(WiredProgram, TheVocationalVerdictHandsOverTheFpQuestionnaireWhoseRecordI
     using namespace ui_steps;
     TForm2& eso = *screens.Form2;
     TForm3& fp = *screens.Form3;
+    const OwnerDrawnList& fpFields = control<OwnerDrawnList>(fp, "ListGM");
+    const QListWidget& fpActivities = control<QListWidget>(fp, "ListGM2");
     openDoor(screens.form0->LabelCuesE);
     // "no" to going back to the blank questions.
     dialogs.steps = {[](QDialog& d) { QTest::mouseClick(static_cast<TForm4&>(d).ShadowNo, Qt::LeftButton); }};
@@ -217,15 +220,15 @@ TEST_F(WiredProgram, TheVocationalVerdictHandsOverTheFpQuestionnaireWhoseRecordI
          [&] { return dialogs.shown == 1 && eso.BotContinuar->isVisible() && eso.BotContinuar->isEnabled(); },
          "the blanks told, then the vocational verdict and its arrow"},
         {"BotContinuar", click(),
-         [&] { return fp.isVisible() && fp.inQuestionnaire() && !eso.isVisible() && fp.ListGM->isVisible(); },
+         [&] { return fp.isVisible() && fp.inQuestionnaire() && !eso.isVisible() && fpFields.isVisible(); },
          "the intermediate grade's questionnaire"},
     });
     run(fp, {
-        {"ListGM", clickRow(3), [&] { return fp.ListGM->item(3)->isSelected(); }, "a field"},
-        {"BitFleGMde", click(), [&] { return fp.ListGM2->isVisible() && fp.ListGM2->count() > 0; }, "its activities"},
-        {"ListGM2", clickRow(0), [&] { return fp.ListGM2->item(0)->isSelected(); }, "an activity"},
-        {"BitFleGMde", click(), [&] { return fp.ListGM->isVisible() && !fp.proposals().empty(); }, "the proposals"},
-        {"ListGM", clickRow(0), [&] { return fp.BotImprimirCuesGM->isVisible(); }, "a title"},
+        {"ListGM", clickRow(3), [&] { return fpFields.item(3)->isSelected(); }, "a field"},
+        {"BitFleGMde", click(), [&] { return fpActivities.isVisible() && fpActivities.count() > 0; }, "its activities"},
+        {"ListGM2", clickRow(0), [&] { return fpActivities.item(0)->isSelected(); }, "an activity"},
+        {"BitFleGMde", click(), [&] { return fpFields.isVisible() && !fp.proposals().empty(); }, "the proposals"},
+        {"ListGM", clickRow(0), [&] { return control<QPushButton>(fp, "BotImprimirCuesGM").isVisible(); }, "a title"},
     });
     const QString folder = qEnvironmentVariableIsSet("TRAZELA_GRAB_DIR") ? qEnvironmentVariable("TRAZELA_GRAB_DIR")
                                                                           : config.path();
@@ -256,32 +259,32 @@ TEST_F(WiredProgram, TheHigherGradeOpensTheStatisticsOfItsTitleAndComesBack)
     TEstadisticas& statistics = *screens.Estadisticas;
     openDoor(menu.LabelFpS);
     ASSERT_TRUE(higher.isVisible());
-    EXPECT_TRUE(higher.PanelFP->isVisible());
+    EXPECT_TRUE(control<QFrame>(higher, "PanelFP").isVisible());
     EXPECT_FALSE(menu.isVisible());
 
     higher.MenuFP1Click();
     higher.showTitle(2);
-    QTest::mouseClick(higher.MenuFPTitEst, Qt::LeftButton);
+    QPushButton& statisticsEntry = control<QPushButton>(higher, "MenuFPTitEst");
+    QTest::mouseClick(&statisticsEntry, Qt::LeftButton);
     struct Case {
-        QPushButton* button;
-        QWidget* panel;
+        const char* button;
+        const char* panel;
     };
-    for (const Case c :
-         {Case{higher.ButtonEstad1, statistics.PanelEst1}, Case{higher.ButtonEstad2, statistics.PanelEst1},
-          Case{higher.ButtonEstadTrabajo, statistics.PanelEst1}, Case{higher.ButtonEstad3, statistics.PanelEst2}}) {
-        higher.PanelEstadistica->show();
-        QTest::mouseClick(c.button, Qt::LeftButton);
-        EXPECT_TRUE(statistics.isVisible()) << c.button->objectName().toStdString();
-        EXPECT_TRUE(c.panel->isVisible());
+    for (const Case c : {Case{"ButtonEstad1", "PanelEst1"}, Case{"ButtonEstad2", "PanelEst1"},
+                         Case{"ButtonEstadTrabajo", "PanelEst1"}, Case{"ButtonEstad3", "PanelEst2"}}) {
+        QTest::mouseClick(&statisticsEntry, Qt::LeftButton);
+        QTest::mouseClick(&control<QPushButton>(higher, c.button), Qt::LeftButton);
+        EXPECT_TRUE(statistics.isVisible()) << c.button;
+        EXPECT_TRUE(control<QFrame>(statistics, c.panel).isVisible());
         EXPECT_FALSE(higher.isVisible());
-        QTest::mouseClick(statistics.ButtonRetroEsta, Qt::LeftButton);
+        QTest::mouseClick(&control<QPushButton>(statistics, "ButtonRetroEsta"), Qt::LeftButton);
         EXPECT_FALSE(statistics.isVisible());
         EXPECT_TRUE(higher.isVisible()) << "back to the higher grade";
     }
     EXPECT_EQ(statistics.chart().highlighted, higher_titles::statisticsFamily(store, 2)) << "the comparison of its family";
 
-    QTest::mouseClick(higher.BotRetrocederFP, Qt::LeftButton);
-    QTest::mouseClick(higher.menuFP3, Qt::LeftButton);
+    QTest::mouseClick(&control<QPushButton>(higher, "BotRetrocederFP"), Qt::LeftButton);
+    QTest::mouseClick(&control<QPushButton>(higher, "menuFP3"), Qt::LeftButton);
     EXPECT_FALSE(higher.isVisible());
     EXPECT_TRUE(menu.isVisible());
 }

@@ -4,6 +4,7 @@
 #include "statistics/statistics_chart.h"
 #include "platform/print_service.h"
 #include "support/bundled_edition.h"
+#include "support/controls.h"
 #include "support/fixture_folder.h"
 #include "support/recording_messages.h"
 #include "support/recording_open.h"
@@ -77,25 +78,30 @@ protected:
 
 TEST_F(StatisticsScreen, TheCentresViewRunsOverTheCompiledCatalogueWithTheWheelAndTheScrollBar)
 {
+    QScrollBar& scrollBar1 = control<QScrollBar>(*form, "ScrollBar1");
+    StatisticsChart& chart1 = control<StatisticsChart>(*form, "chart1");
+    QLabel& labelEst2 = control<QLabel>(*form, "LabelEst2");
+    QLabel& labelCifras = control<QLabel>(*form, "LabelCifras");
+    QTimer& timer1 = control<QTimer>(*form, "Timer1");
     const int title = 50;
     form->labelEstad1Click(title);
     form->show();
-    EXPECT_TRUE(form->PanelEst1->isVisible());
-    EXPECT_FALSE(form->PanelEst2->isVisible());
+    EXPECT_TRUE(control<QFrame>(*form, "PanelEst1").isVisible());
+    EXPECT_FALSE(control<QFrame>(*form, "PanelEst2").isVisible());
     EXPECT_EQ(form->chart().rows.size(), size_t(listedTitles()));
-    EXPECT_EQ(form->ScrollBar1->minimum(), 1);
-    EXPECT_EQ(form->ScrollBar1->maximum(), listedTitles() - 14);
-    EXPECT_EQ(form->chart1->scrollPosition(), title - 8);
-    EXPECT_EQ(form->LabelEst1->text(), store->uiText[228]);
-    EXPECT_TRUE(form->LabelEst2->text().endsWith(store->fp.text(title).trimmed())) << form->LabelEst2->text().toStdString();
-    EXPECT_TRUE(form->LabelCifras->isVisible()) << "the edition marks these figures illustrative";
-    EXPECT_EQ(form->LabelCifras->text(), store->figureSources.noteFor(FigureDomain::FpStatistics));
+    EXPECT_EQ(scrollBar1.minimum(), 1);
+    EXPECT_EQ(scrollBar1.maximum(), listedTitles() - 14);
+    EXPECT_EQ(chart1.scrollPosition(), title - 8);
+    EXPECT_EQ(control<QLabel>(*form, "LabelEst1").text(), store->uiText[228]);
+    EXPECT_TRUE(labelEst2.text().endsWith(store->fp.text(title).trimmed())) << labelEst2.text().toStdString();
+    EXPECT_TRUE(labelCifras.isVisible()) << "the edition marks these figures illustrative";
+    EXPECT_EQ(labelCifras.text(), store->figureSources.noteFor(FigureDomain::FpStatistics));
 
-    EXPECT_TRUE(form->Timer1->isActive());
+    EXPECT_TRUE(timer1.isActive());
     for (int tick = 0; tick < 3; ++tick)
         form->Timer1Timer();
     grab("statistics_centres_growing.png");
-    EXPECT_GT(ticksUntilStopped(form->Timer1, [&] { form->Timer1Timer(); }), 2) << "the bar grows over a few ticks";
+    EXPECT_GT(ticksUntilStopped(&timer1, [&] { form->Timer1Timer(); }), 2) << "the bar grows over a few ticks";
     grab("statistics_centres.png");
 
     struct Turn {
@@ -103,68 +109,73 @@ TEST_F(StatisticsScreen, TheCentresViewRunsOverTheCompiledCatalogueWithTheWheelA
         int position;
     };
     for (const Turn turn : {Turn{-119, title - 8}, Turn{-120, title - 7}, Turn{360, title - 10}}) {
-        wheel(form->chart1, turn.delta);
-        EXPECT_EQ(form->chart1->scrollPosition(), turn.position) << turn.delta;
-        EXPECT_EQ(form->ScrollBar1->value(), turn.position);
+        wheel(&chart1, turn.delta);
+        EXPECT_EQ(chart1.scrollPosition(), turn.position) << turn.delta;
+        EXPECT_EQ(scrollBar1.value(), turn.position);
     }
-    form->ScrollBar1->setFocus();
-    QTest::keyClick(form->ScrollBar1, Qt::Key_End);
-    EXPECT_EQ(form->chart1->scrollPosition(), listedTitles() - 14) << "the last row is the last listed line";
+    scrollBar1.setFocus();
+    QTest::keyClick(&scrollBar1, Qt::Key_End);
+    EXPECT_EQ(chart1.scrollPosition(), listedTitles() - 14) << "the last row is the last listed line";
 
     form->labelEstad1Click(3);
-    EXPECT_EQ(form->chart1->scrollPosition(), 1) << "an early title shows the list from its first line";
+    EXPECT_EQ(chart1.scrollPosition(), 1) << "an early title shows the list from its first line";
 
     ui_steps::run(*form, {{"ButtonRetroEsta", ui_steps::click(),
-                           [&] { return !form->isVisible() && wentBack == 1 && !form->Timer1->isActive(); },
+                           [&] { return !form->isVisible() && wentBack == 1 && !timer1.isActive(); },
                            "back to the higher grade"}});
 }
 
 TEST_F(StatisticsScreen, TheFamilyViewsAndTheComparison)
 {
+    QTimer& timer1 = control<QTimer>(*form, "Timer1");
+    StatisticsChart& chart2 = control<StatisticsChart>(*form, "Chart2");
+    QTimer& timer2 = control<QTimer>(*form, "Timer2");
     form->show();
     form->labelEstad3Click(12, false);
-    EXPECT_TRUE(form->LabelEst2->text().startsWith(store->uiText[583]));
-    EXPECT_EQ(form->ScrollBar1->maximum(), 12);
+    EXPECT_TRUE(control<QLabel>(*form, "LabelEst2").text().startsWith(store->uiText[583]));
+    EXPECT_EQ(control<QScrollBar>(*form, "ScrollBar1").maximum(), 12);
     EXPECT_EQ(form->chart().highlighted, 12);
-    EXPECT_TRUE(form->Timer1->isActive());
+    EXPECT_TRUE(timer1.isActive());
     for (int tick = 0; tick < 4; ++tick)
         form->Timer1Timer();
     grab("statistics_studies_growing.png");
-    ticksUntilStopped(form->Timer1, [&] { form->Timer1Timer(); });
+    ticksUntilStopped(&timer1, [&] { form->Timer1Timer(); });
     grab("statistics_studies.png");
 
     form->labelEstad3Click(12, true);
-    EXPECT_TRUE(form->LabelEst1->text().startsWith(store->uiText[398]));
+    EXPECT_TRUE(control<QLabel>(*form, "LabelEst1").text().startsWith(store->uiText[398]));
     EXPECT_EQ(form->chart().highlighted, 1);
-    EXPECT_FALSE(form->Timer1->isActive()) << "the workers view does not animate";
-    EXPECT_EQ(form->chart1->scrollPosition(), 1);
+    EXPECT_FALSE(timer1.isActive()) << "the workers view does not animate";
+    EXPECT_EQ(control<StatisticsChart>(*form, "chart1").scrollPosition(), 1);
     grab("statistics_workers.png");
 
     form->labelEstad4Click(26);
-    EXPECT_TRUE(form->PanelEst2->isVisible());
-    EXPECT_FALSE(form->PanelEst1->isVisible());
-    EXPECT_EQ(form->ScrollBar2->maximum(), 17);
-    EXPECT_EQ(form->Chart2->scrollPosition(), 17);
-    EXPECT_TRUE(form->Timer2->isActive());
+    EXPECT_TRUE(control<QFrame>(*form, "PanelEst2").isVisible());
+    EXPECT_FALSE(control<QFrame>(*form, "PanelEst1").isVisible());
+    EXPECT_EQ(control<QScrollBar>(*form, "ScrollBar2").maximum(), 17);
+    EXPECT_EQ(chart2.scrollPosition(), 17);
+    EXPECT_TRUE(timer2.isActive());
     form->Timer2Timer();
     form->Timer2Timer();
     grab("statistics_comparison_growing.png");
-    EXPECT_GT(ticksUntilStopped(form->Timer2, [&] { form->Timer2Timer(); }), 0) << "still growing after two ticks";
+    EXPECT_GT(ticksUntilStopped(&timer2, [&] { form->Timer2Timer(); }), 0) << "still growing after two ticks";
     grab("statistics_comparison.png");
-    wheel(form->Chart2, 240);
-    EXPECT_EQ(form->Chart2->scrollPosition(), 15);
+    wheel(&chart2, 240);
+    EXPECT_EQ(chart2.scrollPosition(), 15);
     EXPECT_TRUE(messages.shown.isEmpty()) << "the edition's figures are numbers";
 }
 
 TEST_F(StatisticsScreen, WorkersAreWrittenWithDotsWhateverTheMachinesLocale)
 {
+    StatisticsChart& chart1 = control<StatisticsChart>(*form, "chart1");
+    QLabel& labelEst1 = control<QLabel>(*form, "LabelEst1");
     const QLocale machine;
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     form->show();
     form->labelEstad3Click(1, true);
     RecordingPrintService painted;
-    StatisticsChart::paint(painted.startJob(QString(), QPageLayout::Portrait)->painter(), form->chart1->size(),
-                           form->chart(), form->chart1->scrollPosition(), {}, {});
+    StatisticsChart::paint(painted.startJob(QString(), QPageLayout::Portrait)->painter(), chart1.size(),
+                           form->chart(), chart1.scrollPosition(), {}, {});
     QLocale::setDefault(machine);
     ASSERT_EQ(painted.jobs.size(), 1u);
     QStringList figures;
@@ -175,7 +186,7 @@ TEST_F(StatisticsScreen, WorkersAreWrittenWithDotsWhateverTheMachinesLocale)
     EXPECT_EQ(figures.front(), "2.900.000") << "the family with most workers, as the heading writes its total";
     for (const QString& figure : figures)
         EXPECT_FALSE(figure.contains(QLatin1Char(','))) << figure.toStdString();
-    EXPECT_TRUE(form->LabelEst1->text().endsWith(QStringLiteral(": 16.400.000"))) << form->LabelEst1->text().toStdString();
+    EXPECT_TRUE(labelEst1.text().endsWith(QStringLiteral(": 16.400.000"))) << labelEst1.text().toStdString();
 }
 
 TEST_F(StatisticsScreen, MoreInformationOpensTheJobsObservatoryAndUnderlinesUnderThePointer)
@@ -184,7 +195,8 @@ TEST_F(StatisticsScreen, MoreInformationOpensTheJobsObservatoryAndUnderlinesUnde
     form->labelEstad3Click(1, false);
     form->show();
     ui_steps::run(*form, {
-                             {"LabelInfo2", ui_steps::hover(), [&] { return form->LabelInfo2->font().underline(); },
+                             {"LabelInfo2", ui_steps::hover(),
+                              [&] { return control<QLabel>(*form, "LabelInfo2").font().underline(); },
                               "underlined under the pointer"},
                              {"LabelInfo2", ui_steps::click(),
                               [&] {
@@ -216,6 +228,7 @@ TEST_F(StatisticsScreen, OfficialFiguresNeedNoNote)
     TEstadisticas official(*store);
     official.labelEstad3Click(1, false);
     official.show();
-    EXPECT_FALSE(official.LabelCifras->isVisible());
-    EXPECT_TRUE(form->LabelCifras->text().startsWith(QStringLiteral("Cifras"))) << "the edition's own marks them";
+    EXPECT_FALSE(control<QLabel>(official, "LabelCifras").isVisible());
+    EXPECT_TRUE(control<QLabel>(*form, "LabelCifras").text().startsWith(QStringLiteral("Cifras")))
+        << "the edition's own marks them";
 }

@@ -30,7 +30,7 @@ protected:
     // The first field with at least two families.
     int fieldWithFamilies()
     {
-        for (int field = 0; field < form->ListSelFp->count(); ++field) {
+        for (int field = 0; field < control<OwnerDrawnList>(*form, "ListSelFp").count(); ++field) {
             form->ListSelFpMouseUp(field);
             const bool two = form->families().size() >= 2;
             form->BotRetrocederFPClick();
@@ -74,31 +74,43 @@ protected:
 TEST_F(CertificatesScreen, FamiliesFollowThePointerUntilAClickAndAnOccupationShowsItsDetails)
 {
     using namespace ui_steps;
-    EXPECT_EQ(form->ListSelFp->count(), 9);
+    OwnerDrawnList& listSelFp = control<OwnerDrawnList>(*form, "ListSelFp");
+    QListWidget& listTitFP = control<QListWidget>(*form, "ListTitFP");
+    QListWidget& listFPExpli = control<QListWidget>(*form, "ListFPExpli");
+    EXPECT_EQ(listSelFp.count(), 9);
     const int field = fieldWithFamilies();
     ASSERT_GE(field, 0);
     run(*form, {
         {"ListSelFp", clickRow(field),
-         [&] { return shown(form->ListTitFP) && !shown(form->ListSelFp) && form->ListTitFP->count() >= 2; },
+         [&] {
+             return shown(listTitFP) && !shown(listSelFp) && listTitFP.count() >= 2 &&
+                    form->view() == TCertifica::View::Families;
+         },
          "the field's families"},
     });
     auto showsFamily = [&](int row) {
-        return shown(form->ListFPExpli) && form->ListFPExpli->count() > 0 &&
+        return shown(listFPExpli) && listFPExpli.count() > 0 &&
                form->occupations().front().line == form->families()[static_cast<size_t>(row)].line + 1;
     };
     run(*form, {
-        {"ListTitFP", hover(rowCentre(form->ListTitFP, 0)), [&] { return showsFamily(0); }, "the first family's occupations"},
-        {"ListTitFP", hover(rowCentre(form->ListTitFP, 1)), [&] { return showsFamily(1); }, "the pointer moves on"},
-        {"ListTitFP", clickRow(1), [&] { return form->hoverFrozen() && shown(form->BotImprimir) && shown(form->BotInternet); },
+        {"ListTitFP", hover(rowCentre(&listTitFP, 0)), [&] { return showsFamily(0); },
+         "the first family's occupations"},
+        {"ListTitFP", hover(rowCentre(&listTitFP, 1)), [&] { return showsFamily(1); }, "the pointer moves on"},
+        {"ListTitFP", clickRow(1),
+         [&] {
+             return form->hoverFrozen() && shown(control<QPushButton>(*form, "BotImprimir")) &&
+                    shown(control<QPushButton>(*form, "BotInternet"));
+         },
          "a click holds the occupations"},
-        {"ListTitFP", hover(rowCentre(form->ListTitFP, 0)), [&] { return showsFamily(1); }, "held while the pointer moves"},
+        {"ListTitFP", hover(rowCentre(&listTitFP, 0)), [&] { return showsFamily(1); }, "held while the pointer moves"},
         {"ListTitFP", clickRow(1), [&] { return !form->hoverFrozen(); }, "clicking the list again releases it"},
-        {"ListTitFP", hover(rowCentre(form->ListTitFP, 0)), [&] { return showsFamily(0); }, "the occupations follow again"},
+        {"ListTitFP", hover(rowCentre(&listTitFP, 0)), [&] { return showsFamily(0); }, "the occupations follow again"},
         {"ListTitFP", clickRow(0), [&] { return form->hoverFrozen(); }, "held"},
         {"ListFPExpli", clickRow(0),
          [&] {
-             return shown(form->PanelResul) && !form->hoverFrozen() &&
-                    form->LabelTitulo->text() == form->ListFPExpli->item(0)->text() && !form->LabelHoras->text().isEmpty();
+             return shown(control<QFrame>(*form, "PanelResul")) && !form->hoverFrozen() &&
+                    control<QLabel>(*form, "LabelTitulo").text() == listFPExpli.item(0)->text() &&
+                    !control<QLabel>(*form, "LabelHoras").text().isEmpty();
          },
          "the occupation's requirements, hours and description"},
     });
@@ -111,7 +123,9 @@ TEST_F(CertificatesScreen, FamiliesFollowThePointerUntilAClickAndAnOccupationSho
          [&] { return opened.opened.size() == 1 && opened.opened.front().scheme() == "https" &&
                       opened.opened.front().path().endsWith("certificados_profesionalidad.html"); },
          "the employment service's page"},
-        {"BotRetrocederFP", click(), [&] { return shown(form->ListSelFp) && !shown(form->ListTitFP); }, "back to the fields"},
+        {"BotRetrocederFP", click(),
+         [&] { return shown(listSelFp) && !shown(listTitFP) && form->view() == TCertifica::View::Fields; },
+         "back to the fields"},
         {"BotRetrocederFP", click(), [&] { return !form->isVisible() && wentBack == 1; }, "the screen leaves"},
     });
 }
@@ -119,33 +133,40 @@ TEST_F(CertificatesScreen, FamiliesFollowThePointerUntilAClickAndAnOccupationSho
 TEST_F(CertificatesScreen, OnlyHoursNoSourceConfirmsCarryTheIllustrativeNote)
 {
     using namespace ui_steps;
+    QLabel& labelNota = control<QLabel>(*form, "LabelNota");
     const MixedFamily mixed = mixedFamily();
     ASSERT_GE(mixed.field, 0) << "the edition confirms the hours of some certificates, not of all";
     ASSERT_TRUE(store->figureSources.illustrative(FigureDomain::CertificateHours));
     const QString note = store->figureSources.noteFor(FigureDomain::CertificateHours);
     ASSERT_FALSE(note.isEmpty());
     run(*form, {
-        {"ListSelFp", clickRow(mixed.field), [&] { return shown(form->ListTitFP); }, "the field's families"},
+        {"ListSelFp", clickRow(mixed.field), [&] { return shown(control<QListWidget>(*form, "ListTitFP")); },
+         "the field's families"},
         {"ListTitFP", clickRow(mixed.family), [&] { return form->hoverFrozen(); }, "the family's occupations"},
         {"ListFPExpli", clickRow(mixed.illustrative),
-         [&] { return shown(form->PanelResul) && form->LabelNota->text() == note; }, "illustrative hours carry the note"},
-        {"ListFPExpli", clickRow(mixed.confirmed), [&] { return form->LabelNota->text().isEmpty(); },
+         [&] { return shown(control<QFrame>(*form, "PanelResul")) && labelNota.text() == note; },
+         "illustrative hours carry the note"},
+        {"ListFPExpli", clickRow(mixed.confirmed), [&] { return labelNota.text().isEmpty(); },
          "hours a source confirms carry none"},
     });
 }
 
 TEST_F(CertificatesScreen, TheHelpGirlTalksAgainOnEveryVisit)
 {
+    QTimer& timerAyuda = control<QTimer>(*form, "TimerAyuda");
+    auto help = [&](int line) -> QLabel& {
+        return control<QLabel>(*form, QByteArray("LabelAyu").append(QByteArray::number(line)).constData());
+    };
     for (int step = 1; step <= 7; ++step) {
         form->TimerAyudaTimer();
-        EXPECT_EQ(form->LabelAyu[static_cast<size_t>(step - 1)]->text(), store->uiText[561 + step]);
+        EXPECT_EQ(help(step).text(), store->uiText[561 + step]);
     }
     for (int step = 8; step <= 15; ++step)
         form->TimerAyudaTimer();
-    EXPECT_FALSE(form->TimerAyuda->isActive());
+    EXPECT_FALSE(timerAyuda.isActive());
     form->open();
-    EXPECT_TRUE(form->TimerAyuda->isActive()) << "showing the screen starts the help again";
-    EXPECT_TRUE(form->LabelAyu[0]->text().isEmpty());
+    EXPECT_TRUE(timerAyuda.isActive()) << "showing the screen starts the help again";
+    EXPECT_TRUE(help(1).text().isEmpty());
 }
 
 // Each step's heading slides in as the step begins and soon stands whole in
@@ -153,6 +174,12 @@ TEST_F(CertificatesScreen, TheHelpGirlTalksAgainOnEveryVisit)
 TEST_F(CertificatesScreen, EachStepShowsItsWholeHeading)
 {
     using namespace ui_steps;
+    QFrame& panelSelTit0 = control<QFrame>(*form, "PanelSelTit0");
+    QLabel& labelTit1 = control<QLabel>(*form, "LabelTit1");
+    QFrame& panelSelTit1 = control<QFrame>(*form, "PanelSelTit1");
+    QLabel& labelTit2 = control<QLabel>(*form, "LabelTit2");
+    QFrame& panelSelTit2 = control<QFrame>(*form, "PanelSelTit2");
+    QLabel& labelTit3 = control<QLabel>(*form, "LabelTit3");
     auto whole = [](const QFrame* panel, const QLabel* label, const QString& text) {
         return QTest::qWaitFor(
             [&] {
@@ -167,19 +194,19 @@ TEST_F(CertificatesScreen, EachStepShowsItsWholeHeading)
     const int field = fieldWithFamilies();
     form->open();
     run(*form, {
-        {"ListSelFp", hover(), [&] { return whole(form->PanelSelTit0, form->LabelTit1, fields); }, "the fields' heading"},
-        {"ListSelFp", clickRow(field), [&] { return whole(form->PanelSelTit1, form->LabelTit2, families); },
+        {"ListSelFp", hover(), [&] { return whole(&panelSelTit0, &labelTit1, fields); }, "the fields' heading"},
+        {"ListSelFp", clickRow(field), [&] { return whole(&panelSelTit1, &labelTit2, families); },
          "the families' heading"},
-        {"ListTitFP", hover(rowCentre(form->ListTitFP, 0)),
-         [&] { return whole(form->PanelSelTit2, form->LabelTit3, occupations); }, "the occupations' heading"},
-        {"ListTitFP", clickRow(1), [&] { return whole(form->PanelSelTit2, form->LabelTit3, occupations); },
+        {"ListTitFP", hover(rowCentre(&control<QListWidget>(*form, "ListTitFP"), 0)),
+         [&] { return whole(&panelSelTit2, &labelTit3, occupations); }, "the occupations' heading"},
+        {"ListTitFP", clickRow(1), [&] { return whole(&panelSelTit2, &labelTit3, occupations); },
          "still whole for the clicked family"},
-        {"ListFPExpli", clickRow(0), [&] { return shown(form->PanelResul); }, "an occupation"},
+        {"ListFPExpli", clickRow(0), [&] { return shown(control<QFrame>(*form, "PanelResul")); }, "an occupation"},
         {"BotRetrocederFP", click(),
-         [&] { return !shown(form->PanelSelTit1) && !shown(form->PanelSelTit2) &&
-                      whole(form->PanelSelTit0, form->LabelTit1, fields); },
+         [&] { return !shown(panelSelTit1) && !shown(panelSelTit2) &&
+                      whole(&panelSelTit0, &labelTit1, fields); },
          "back at the fields, their heading whole again"},
-        {"ListSelFp", clickRow(field), [&] { return whole(form->PanelSelTit1, form->LabelTit2, families); },
+        {"ListSelFp", clickRow(field), [&] { return whole(&panelSelTit1, &labelTit2, families); },
          "the families' heading again"},
     });
 }
@@ -189,29 +216,31 @@ TEST_F(CertificatesScreen, EachStepShowsItsWholeHeading)
 TEST_F(CertificatesScreen, BackAtTheFieldsEveryFieldTakesAClick)
 {
     using namespace ui_steps;
+    OwnerDrawnList& listSelFp = control<OwnerDrawnList>(*form, "ListSelFp");
     form->show();
     int computing = -1;
-    for (int row = 0; row < form->ListSelFp->count(); ++row)
-        if (form->ListSelFp->item(row)->text().startsWith(QString::fromUtf8("Informática")))
+    for (int row = 0; row < listSelFp.count(); ++row)
+        if (listSelFp.item(row)->text().startsWith(QString::fromUtf8("Informática")))
             computing = row;
     ASSERT_GE(computing, 0);
     auto atField = [&](int row) {
         const std::vector<certificates::Entry> families =
             certificates::families(*store, certificates::fields(*store)[static_cast<size_t>(row)]);
-        return shown(form->ListTitFP) && !shown(form->ListSelFp) && !families.empty() &&
+        return shown(control<QListWidget>(*form, "ListTitFP")) && !shown(listSelFp) && !families.empty() &&
                form->families().size() == families.size() && form->families().front().line == families.front().line;
     };
     run(*form, {
         {"ListSelFp", clickRowAsSeen(computing), [&] { return atField(computing); }, "the computing field"},
         {"ListTitFP", clickRow(0), [&] { return form->hoverFrozen(); }, "a family"},
-        {"ListFPExpli", clickRow(0), [&] { return shown(form->PanelResul); }, "an occupation's details"},
-        {"BotRetrocederFP", click(), [&] { return shown(form->ListSelFp); }, "back at the fields"},
+        {"ListFPExpli", clickRow(0), [&] { return shown(control<QFrame>(*form, "PanelResul")); },
+         "an occupation's details"},
+        {"BotRetrocederFP", click(), [&] { return shown(listSelFp); }, "back at the fields"},
     });
-    for (int row = 0; row < form->ListSelFp->count(); ++row) {
+    for (int row = 0; row < listSelFp.count(); ++row) {
         SCOPED_TRACE(row + 1);
         run(*form, {
             {"ListSelFp", clickRowAsSeen(row), [&] { return atField(row); }, "the click reaches the field"},
-            {"BotRetrocederFP", click(), [&] { return shown(form->ListSelFp); }, "back at the fields"},
+            {"BotRetrocederFP", click(), [&] { return shown(listSelFp); }, "back at the fields"},
         });
     }
 }
@@ -226,19 +255,19 @@ TEST_F(CertificatesScreen, ScreensGrabbedAndFamilyPrintedToPdf)
         form->TimerAyudaTimer();
     for (int tick = 0; tick < 150; ++tick)
         form->TimerAyuTimer();
-    grab("certificates_fields.png", form->ListSelFp);
+    grab("certificates_fields.png", &control<OwnerDrawnList>(*form, "ListSelFp"));
     form->ListSelFpMouseUp(fieldWithFamilies());
     form->ListTitFPMouseUp(0);
     for (int tick = 0; tick < 150; ++tick)
         form->TimerAyuTimer();
     form->ListFPExpliMouseUp(0);
-    grab("certificates_occupation.png", form->PanelResul);
+    grab("certificates_occupation.png", &control<QFrame>(*form, "PanelResul"));
     const MixedFamily mixed = mixedFamily();
     form->BotRetrocederFPClick();
     form->ListSelFpMouseUp(mixed.field);
     form->ListTitFPMouseUp(mixed.family);
     form->ListFPExpliMouseUp(mixed.confirmed);
-    grab("certificates_confirmed_hours.png", form->LabelHoras);
+    grab("certificates_confirmed_hours.png", &control<QLabel>(*form, "LabelHoras"));
     const QString pdf = folder + QStringLiteral("/certificates_family.pdf");
     std::unique_ptr<PrintService> printer = pdfPrintService(pdf);
     setPrintService(printer.get());

@@ -11,6 +11,15 @@
 
 #include <QTest>
 #include <algorithm>
+#include <stdexcept>
+
+FpWhereView& whereViewOf(QWidget& screen)
+{
+    auto* where = screen.findChild<FpWhereView*>();
+    if (!where)
+        throw std::runtime_error("the screen has no where view");
+    return *where;
+}
 
 QPoint communityPoint(const DataStore& store, int community)
 {
@@ -26,11 +35,12 @@ int teachingCommunity(const DataStore& store, const FpGrade& grade, int title)
     return 0;
 }
 
-void clickCommunity(FpWhereView& where, const DataStore& store, int community)
+void clickCommunity(QWidget& screen, const DataStore& store, int community)
 {
     const QPoint at = communityPoint(store, community);
-    ui_steps::hover(at)(*where.mapa);
-    QTest::mouseClick(where.mapa, Qt::LeftButton, {}, at);
+    MapPicture& map = control<MapPicture>(screen, "mapa");
+    ui_steps::hover(at)(map);
+    QTest::mouseClick(&map, Qt::LeftButton, {}, at);
 }
 
 bool printedLineStarting(const QStringList& printed, const QString& start)

@@ -3,6 +3,7 @@
 #include "data/data_store.h"
 #include "kit/screen_exits.h"
 #include "support/bundled_edition.h"
+#include "support/controls.h"
 #include "support/printed_texts.h"
 #include "support/recording_messages.h"
 #include "vocational/fp_grade.h"
@@ -24,6 +25,11 @@ struct RecordedJob;
 inline bool shown(const QWidget* widget)
 {
     return !widget->isHidden();
+}
+
+inline bool shown(const QWidget& widget)
+{
+    return !widget.isHidden();
 }
 
 // A screen created over the bundled edition and opened; its way back to the
@@ -54,12 +60,14 @@ protected:
     int wentBack = 0;
 };
 
+// The where view an FP screen owns, for what only it tells.
+FpWhereView& whereViewOf(QWidget& screen);
 // A point of the community on the community map; (0, 0) when it has none.
 QPoint communityPoint(const DataStore& store, int community);
 // The first community with a centre that teaches the title; 0 for none.
 int teachingCommunity(const DataStore& store, const FpGrade& grade, int title);
-// The pointer passes over the community and clicks it.
-void clickCommunity(FpWhereView& where, const DataStore& store, int community);
+// The pointer passes over the community on the screen's map "mapa" and clicks it.
+void clickCommunity(QWidget& screen, const DataStore& store, int community);
 // Whether a printed text starts so.
 bool printedLineStarting(const QStringList& printed, const QString& start);
 // Where screenshots and printouts go: TRAZELA_GRAB_DIR, else the fallback.

@@ -128,10 +128,10 @@ TEST_F(FpTitlePagesOverEdition, EachGradePreviewsItsOwnPrintoutInItsOwnSize)
         RecordingPrintService printer;
         pages.printTitle(firstTitle(c.grade), {});
         ASSERT_EQ(printer.jobs.size(), 1u);
-        ASSERT_GT(pages.listSelFP->count(), 0);
-        EXPECT_EQ(pages.listSelFP->item(0)->text(), c.firstRow);
-        EXPECT_EQ(pages.listSelFP->font().pointSize(), c.points);
-        EXPECT_FALSE(pages.listSelFP->isHidden());
+        ASSERT_GT(pages.contentList()->count(), 0);
+        EXPECT_EQ(pages.contentList()->item(0)->text(), c.firstRow);
+        EXPECT_EQ(pages.contentList()->font().pointSize(), c.points);
+        EXPECT_FALSE(pages.contentList()->isHidden());
     }
 }
 
@@ -141,10 +141,10 @@ TEST_F(FpTitlePagesOverEdition, TheCentreGridShowsOverTheContentList)
     const FpGrade grade = intermediateGrade();
     const auto where = whereView(grade);
     FpTitlePages pages(*store, grade, *where);
-    EXPECT_EQ(pages.listSelFP->geometry(), where->reja->geometry());
+    EXPECT_EQ(pages.contentList()->geometry(), where->grid()->geometry());
     screen.show();
     pages.open(firstTitle(grade));
-    where->reja->show();
-    const QWidget* atCentre = screen.childAt(where->reja->geometry().center());
-    EXPECT_TRUE(atCentre == where->reja || where->reja->isAncestorOf(atCentre));
+    where->grid()->show();
+    const QWidget* atCentre = screen.childAt(where->grid()->geometry().center());
+    EXPECT_TRUE(atCentre == where->grid() || where->grid()->isAncestorOf(atCentre));
 }

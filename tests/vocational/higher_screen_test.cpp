@@ -88,45 +88,57 @@ protected:
 TEST_F(HigherScreen, TheTitlesPathGoesFromTheGroupsToATitlesMenu)
 {
     using namespace ui_steps;
+    OwnerDrawnList& listPreFam = control<OwnerDrawnList>(*form, "ListPreFam");
+    QFrame& panelFP = control<QFrame>(*form, "PanelFP");
+    OwnerDrawnList& listTitFP = control<OwnerDrawnList>(*form, "ListTitFP");
+    QFrame& panelFpTit = control<QFrame>(*form, "PanelFpTit");
+    QLabel& panelCarSel = control<QLabel>(*form, "PanelCarSel");
+    QTimer& timerParpadeo = control<QTimer>(*form, "TimerParpadeo");
+    OwnerDrawnList& listSelFP = control<OwnerDrawnList>(*form, "listSelFP");
+    QLabel& panelSelTit = control<QLabel>(*form, "PanelSelTit");
+    QFrame& panelEstadistica = control<QFrame>(*form, "PanelEstadistica");
+    QWidget& panelEstrellas = control<QWidget>(*form, "PanelEstrellas");
+    OwnerDrawnGrid& reja = control<OwnerDrawnGrid>(*form, "reja");
     int title = 0;
     run(*form, {
-        {"MenuFP1", click(), [&] { return form->ListPreFam->count() == 9 && !shown(form->PanelFP); }, "the nine groups"},
+        {"MenuFP1", click(), [&] { return listPreFam.count() == 9 && !shown(panelFP); }, "the nine groups"},
         {"ListPreFam", clickRow(1),
-         [&] { return form->ListPreFam->item(0)->text() == store->uiText[82] && form->ListPreFam->height() == 202; },
+         [&] { return listPreFam.item(0)->text() == store->uiText[82] && listPreFam.height() == 202; },
          "a group's families under Retroceder"},
-        {"ListPreFam", clickRow(0), [&] { return form->ListPreFam->count() == 9 && shown(form->PanelFP); },
+        {"ListPreFam", clickRow(0), [&] { return listPreFam.count() == 9 && shown(panelFP); },
          "Retroceder: the groups and the screen's menu together"},
-        {"ListPreFam", clickRow(1), [&] { return !shown(form->PanelFP); }, "the families again, without the menu"},
-        {"ListPreFam", clickRow(1), [&] { return shown(form->ListTitFP) && form->ListTitFP->count() > 0; },
+        {"ListPreFam", clickRow(1), [&] { return !shown(panelFP); }, "the families again, without the menu"},
+        {"ListPreFam", clickRow(1), [&] { return shown(listTitFP) && listTitFP.count() > 0; },
          "the family's titles"},
         {"ListTitFP", clickRow(0),
          [&] {
              title = form->currentTitle();
-             return title > 0 && shown(form->PanelFpTit) && !shown(form->ListPreFam) &&
-                    form->PanelCarSel->text() == store->fp.text(title).trimmed() && form->TimerParpadeo->isActive();
+             return title > 0 && shown(panelFpTit) && !shown(listPreFam) &&
+                    panelCarSel.text() == store->fp.text(title).trimmed() && timerParpadeo.isActive();
          },
          "the title's menu"},
     });
     const QString name = store->fp.text(title).trimmed();
     for (int tick = 1; tick <= 9; ++tick) {
-        form->where->TimerParpadeoTimer();
-        EXPECT_EQ(form->PanelCarSel->text(), tick % 2 == 1 ? name : QString()) << "tick " << tick;
+        whereViewOf(*form).TimerParpadeoTimer();
+        EXPECT_EQ(panelCarSel.text(), tick % 2 == 1 ? name : QString()) << "tick " << tick;
     }
-    EXPECT_FALSE(form->TimerParpadeo->isActive()) << "the heading blinks nine times and ends shown";
+    EXPECT_FALSE(timerParpadeo.isActive()) << "the heading blinks nine times and ends shown";
     run(*form, {
         {"MenuFpTit2", click(),
          [&] {
-             return rows(form->listSelFP) == displayed(higher_titles::requirementRows(*store, title)) &&
-                    form->MenuFpTit2->font().italic() && form->PanelSelTit->text() == store->uiText[277];
+             return rows(&listSelFP) == displayed(higher_titles::requirementRows(*store, title)) &&
+                    control<QPushButton>(*form, "MenuFpTit2").font().italic() &&
+                    panelSelTit.text() == store->uiText[277];
          },
          "its requirements, and the entry marked visited"},
-        {"MenuFpTit3", click(), [&] { return rows(form->listSelFP) == displayed(higher_titles::moduleRows(*store, title)); },
+        {"MenuFpTit3", click(), [&] { return rows(&listSelFP) == displayed(higher_titles::moduleRows(*store, title)); },
          "its modules"},
     });
     grab("higher_title_modules.png", 400); // after the list's transition
     run(*form, {
-        {"MenuFpTit4", click(), [&] { return form->listSelFP->count() == 5; }, "the way on to university"},
-        {"MenuFPTitEst", click(), [&] { return shown(form->PanelEstadistica); }, "the statistics"},
+        {"MenuFpTit4", click(), [&] { return listSelFP.count() == 5; }, "the way on to university"},
+        {"MenuFPTitEst", click(), [&] { return shown(panelEstadistica); }, "the statistics"},
     });
     grab("higher_title_menu.png", 2000); // after the heading has blinked
     run(*form, {
@@ -138,8 +150,8 @@ TEST_F(HigherScreen, TheTitlesPathGoesFromTheGroupsToATitlesMenu)
          "the studies of the title's family"},
         {"MenuFpTit1", click(),
          [&] {
-             return shown(form->where->PanelEstrellas) && form->where->TimerEstrellas->isActive() &&
-                    !shown(form->PanelFpTit) && !shown(form->PanelEstadistica);
+             return shown(panelEstrellas) && control<QTimer>(*form, "TimerEstrellas").isActive() &&
+                    !shown(panelFpTit) && !shown(panelEstadistica);
          },
          "where it is taught"},
     });
@@ -148,17 +160,17 @@ TEST_F(HigherScreen, TheTitlesPathGoesFromTheGroupsToATitlesMenu)
         {"mapa", hover(teaching), [&] { return true; }, ""},
         {"mapa", clickAt(teaching),
          [&] {
-             return form->where->reja->rowCount() > 0 && form->PanelSelTit->text() == store->uiText[323];
+             return reja.rowCount() > 0 && panelSelTit.text() == store->uiText[323];
          },
          "its centres in a community"},
     });
     grab("higher_title_centres.png", 650); // the stars of three ticks
     run(*form, {
         {"BotRetrocederFP", click(),
-         [&] { return shown(form->PanelFpTit) && !shown(form->where->PanelEstrellas) && !shown(form->where->reja); },
+         [&] { return shown(panelFpTit) && !shown(panelEstrellas) && !shown(reja); },
          "back to the title's menu"},
-        {"MenuFpTit6", click(), [&] { return shown(form->ListTitFP) && shown(form->ListPreFam); }, "another title"},
-        {"BotRetrocederFP", click(), [&] { return shown(form->PanelFP) && !shown(form->ListTitFP); }, "back to the menu"},
+        {"MenuFpTit6", click(), [&] { return shown(listTitFP) && shown(listPreFam); }, "another title"},
+        {"BotRetrocederFP", click(), [&] { return shown(panelFP) && !shown(listTitFP); }, "back to the menu"},
         {"menuFP3", click(), [&] { return !form->isVisible() && wentBack == 1; }, "the screen leaves"},
     });
 }
@@ -166,29 +178,35 @@ TEST_F(HigherScreen, TheTitlesPathGoesFromTheGroupsToATitlesMenu)
 TEST_F(HigherScreen, ThePlacesPathListsEvenASinglePlaceAndOpensTheCommunitysPage)
 {
     using namespace ui_steps;
+    QWidget& panelEstrellas = control<QWidget>(*form, "PanelEstrellas");
+    QFrame& panelFP = control<QFrame>(*form, "PanelFP");
+    OwnerDrawnList& listSelLugFP = control<OwnerDrawnList>(*form, "ListSelLugFP");
+    QPushButton& botInternetC = control<QPushButton>(*form, "BotInternetC");
+    QPushButton& botImprimir = control<QPushButton>(*form, "BotImprimir");
     RecordingOpenService opened;
     const QPoint murcia = communityPoint(*store, 14);
     const std::string address = store->comuint.addresses[13];
     ASSERT_FALSE(address.empty());
     run(*form, {
-        {"MenuFP2", click(), [&] { return shown(form->where->PanelEstrellas) && !shown(form->PanelFP); }, "the map"},
+        {"MenuFP2", click(), [&] { return shown(panelEstrellas) && !shown(panelFP); }, "the map"},
         {"mapa", hover(murcia), [&] { return true; }, ""},
         {"mapa", clickAt(murcia),
          [&] {
-             return shown(form->where->ListSelLugFP) && form->where->ListSelLugFP->count() == 1 &&
-                    shown(form->BotInternetC) && shown(form->botTodaFP);
+             return shown(listSelLugFP) && listSelLugFP.count() == 1 &&
+                    shown(botInternetC) && shown(control<QPushButton>(*form, "botTodaFP"));
          },
          "a community of one place still lists it"},
         {"BotInternetC", click(),
          [&] { return opened.opened == QList<QUrl>{QUrl(QStringLiteral("http://") + cp1252::decode(address))}; },
          "the community's FP page"},
-        {"ListSelLugFP", clickRow(0), [&] { return form->where->places().placeChosen(); }, "its towns"},
-        {"ListSelLugFP", clickRow(0), [&] { return form->where->reja->rowCount() > 0 && shown(form->BotImprimir); },
+        {"ListSelLugFP", clickRow(0), [&] { return form->places().placeChosen(); }, "its towns"},
+        {"ListSelLugFP", clickRow(0),
+         [&] { return control<OwnerDrawnGrid>(*form, "reja").rowCount() > 0 && shown(botImprimir); },
          "a town's centres"},
     });
 
     RecordingPrintService printer;
-    QTest::mouseClick(form->BotImprimir, Qt::LeftButton);
+    QTest::mouseClick(&botImprimir, Qt::LeftButton);
     ASSERT_EQ(printer.jobs.size(), 1u);
     int centres = 0;
     for (const PrintedItem& item : printedTextItems(printer.jobs[0]))
@@ -201,11 +219,13 @@ TEST_F(HigherScreen, ThePlacesPathListsEvenASinglePlaceAndOpensTheCommunitysPage
     EXPECT_GT(centres, 0);
 
     run(*form, {
-        {"BotRetrocederFP", click(), [&] { return form->where->places().view() == PlacesPath::View::PlaceList; },
+        {"BotRetrocederFP", click(), [&] { return form->places().view() == PlacesPath::View::PlaceList; },
          "back to the place list"},
-        {"BotRetrocederFP", click(), [&] { return shown(form->where->PanelEstrellas) && !shown(form->BotInternetC); },
+        {"BotRetrocederFP", click(), [&] { return shown(panelEstrellas) && !shown(botInternetC); },
          "back to the map"},
-        {"BotRetrocederFP", click(), [&] { return shown(form->PanelFP) && !shown(form->PanelSel); }, "back to the menu"},
+        {"BotRetrocederFP", click(),
+         [&] { return shown(panelFP) && !shown(control<QFrame>(*form, "PanelSel")) && form->view() == TForm8::View::Menu; },
+         "back to the menu"},
     });
 }
 
@@ -215,28 +235,28 @@ TEST_F(HigherScreen, ThePlacesPathListsEvenASinglePlaceAndOpensTheCommunitysPage
 TEST_F(HigherScreen, MalagasPlacesPrintWholeAndTheFirstTownChosenIsInSight)
 {
     using namespace ui_steps;
-    FpWhereView& where = *form->where;
+    OwnerDrawnList& listSelLugFP = control<OwnerDrawnList>(*form, "ListSelLugFP");
     const QPoint andalusia = communityPoint(*store, 1);
     auto placeRow = [&](const char* name) {
-        const auto found = where.ListSelLugFP->findItems(QString::fromUtf8(name), Qt::MatchExactly);
-        return found.isEmpty() ? -1 : where.ListSelLugFP->row(found.front());
+        const auto found = listSelLugFP.findItems(QString::fromUtf8(name), Qt::MatchExactly);
+        return found.isEmpty() ? -1 : listSelLugFP.row(found.front());
     };
     RecordingPrintService printer;
     run(*form, {
-        {"MenuFP2", click(), [&] { return shown(where.PanelEstrellas); }, "the map"},
+        {"MenuFP2", click(), [&] { return shown(control<QWidget>(*form, "PanelEstrellas")); }, "the map"},
         {"mapa", hover(andalusia), [] { return true; }, ""},
         {"mapa", clickAt(andalusia), [&] { return placeRow("Málaga (provincia)") >= 0; }, "Andalucía's places"},
     });
     run(*form, {
         {"ListSelLugFP", clickRow(placeRow("Málaga (provincia)")),
-         [&] { return where.ListSelLugFP->count() > 1 && shown(form->BotImprimir); }, "its towns"},
+         [&] { return listSelLugFP.count() > 1 && shown(control<QPushButton>(*form, "BotImprimir")); }, "its towns"},
         {"BotImprimir", click(), [&] { return printer.jobs.size() == 1; }, "the place printed"},
     });
     ASSERT_EQ(printer.jobs.size(), 1u);
     const QStringList printed = printedTexts(printer.jobs[0]);
     EXPECT_TRUE(printed.contains(store->uiText[289] + QStringLiteral(": M\u00e1laga (provincia)")));
-    for (int row = 0; row < where.ListSelLugFP->count(); ++row) {
-        const QString town = QLatin1Char('-') + where.ListSelLugFP->item(row)->text();
+    for (int row = 0; row < listSelLugFP.count(); ++row) {
+        const QString town = QLatin1Char('-') + listSelLugFP.item(row)->text();
         EXPECT_TRUE(printedLineStarting(printed, town)) << "every town's centres: " << town.toStdString();
     }
 
@@ -244,14 +264,14 @@ TEST_F(HigherScreen, MalagasPlacesPrintWholeAndTheFirstTownChosenIsInSight)
         {"BotRetrocederFP", click(), [&] { return placeRow("Málaga (capital)") >= 0; }, "the places again"},
     });
     panel_transitions::setAnimated(true);
-    OwnerDrawnGrid* grid = where.reja;
+    OwnerDrawnGrid* grid = &control<OwnerDrawnGrid>(*form, "reja");
     int firstCentre = -1;
     run(*form, {
-        {"ListSelLugFP", clickRow(placeRow("Málaga (capital)")), [&] { return where.ListSelLugFP->count() > 1; },
+        {"ListSelLugFP", clickRow(placeRow("Málaga (capital)")), [&] { return listSelLugFP.count() > 1; },
          "its centres, as towns"},
-        {"ListSelLugFP", clickRow(where.ListSelLugFP->count() - 1),
+        {"ListSelLugFP", clickRow(listSelLugFP.count() - 1),
          [&] {
-             const QString town = QLatin1Char('-') + where.ListSelLugFP->currentItem()->text();
+             const QString town = QLatin1Char('-') + listSelLugFP.currentItem()->text();
              for (int row = grid->rowCount() - 1; row >= 0 && firstCentre < 0; --row)
                  if (grid->cellText(row, 0).startsWith(town))
                      firstCentre = row;
@@ -265,7 +285,7 @@ TEST_F(HigherScreen, MalagasPlacesPrintWholeAndTheFirstTownChosenIsInSight)
     EXPECT_GT((firstCentre + 1) * grid->rowHeight(), grid->viewport()->height()) << "a town below the first rows";
     store->run.assistantActive = true;
     run(*form, {
-        {"ListSelLugFP", clickRow(0), [&] { return form->focusWidget() == where.ListSelLugFP; },
+        {"ListSelLugFP", clickRow(0), [&] { return form->focusWidget() == &listSelLugFP; },
          "with the assistant active the keys stay where they were"},
     });
 }
@@ -274,34 +294,39 @@ TEST_F(HigherScreen, MalagasPlacesPrintWholeAndTheFirstTownChosenIsInSight)
 TEST_F(HigherScreen, TheBarcelonaListStaysOpenUntilClosed)
 {
     using namespace ui_steps;
-    FpWhereView& where = *form->where;
+    MapPicture& mapac = control<MapPicture>(*form, "mapac");
+    QListWidget& listBarcelona = control<QListWidget>(*form, "listBarcelona");
+    QPushButton& botCerrar = control<QPushButton>(*form, "BotCerrar");
+    QLabel& panelCarSel = control<QLabel>(*form, "PanelCarSel");
     const QPoint catalonia = communityPoint(*store, fp_places::kCatalonia);
     const QPoint barcelones = pointOf(store->regionGrids, MapKind::Catalonia, fp_places::kBarcelonaComarca).value_or(QPoint());
     const QString centresHeading = store->uiText[190] + QStringLiteral(" - ") + store->uiText[392];
     run(*form, {
-        {"MenuFP2", click(), [&] { return shown(where.PanelEstrellas); }, "the map"},
+        {"MenuFP2", click(), [&] { return shown(control<QWidget>(*form, "PanelEstrellas")); }, "the map"},
         {"mapa", hover(catalonia), [] { return true; }, ""},
-        {"mapa", clickAt(catalonia), [&] { return shown(where.mapac); }, "the comarcas"},
+        {"mapa", clickAt(catalonia), [&] { return shown(mapac); }, "the comarcas"},
         {"mapac", hover(barcelones), [] { return true; }, ""},
-        {"mapac", clickAt(barcelones), [&] { return shown(where.listBarcelona) && shown(where.BotCerrar); },
+        {"mapac", clickAt(barcelones), [&] { return shown(listBarcelona) && shown(botCerrar); },
          "the Barcelona list"},
         {"listBarcelona", clickRow(0),
          [&] {
-             return shown(where.listBarcelona) && where.places().view() == PlacesPath::View::CentreList &&
-                    where.PanelCarSel->text() == where.listBarcelona->item(0)->text() &&
-                    where.PanelSelTit->text() == centresHeading;
+             return shown(listBarcelona) && form->places().view() == PlacesPath::View::CentreList &&
+                    panelCarSel.text() == listBarcelona.item(0)->text() &&
+                    control<QLabel>(*form, "PanelSelTit").text() == centresHeading;
          },
          "its first entry listed, the list still open"},
         {"listBarcelona", clickRow(fp_places::kBarcelonaHeading + 1),
-         [&] { return shown(where.listBarcelona) && where.PanelCarSel->text() == where.listBarcelona->item(5)->text(); },
+         [&] { return shown(listBarcelona) && panelCarSel.text() == listBarcelona.item(5)->text(); },
          "another entry, the list still open"},
-        {"BotCerrar", click(), [&] { return !shown(where.listBarcelona) && !shown(where.BotCerrar) && shown(where.mapac); },
+        {"BotCerrar", click(), [&] { return !shown(listBarcelona) && !shown(botCerrar) && shown(mapac); },
          "closed"},
     });
 }
 
 TEST_F(HigherScreen, ALongTitlePrintoutAsksForCommunitiesFirst)
 {
+    QPushButton& menuFpTit5 = control<QPushButton>(*form, "MenuFpTit5");
+    QFrame& panelFpTit = control<QFrame>(*form, "PanelFpTit");
     int shortTitle = 0, longTitle = 0;
     for (int title = 1; title <= store->fp.count && (!shortTitle || !longTitle); ++title) {
         if (store->fp[title].front() == '-')
@@ -313,7 +338,7 @@ TEST_F(HigherScreen, ALongTitlePrintoutAsksForCommunitiesFirst)
     RecordingPrintService printer;
     form->MenuFP1Click();
     form->showTitle(shortTitle);
-    QTest::mouseClick(form->MenuFpTit5, Qt::LeftButton);
+    QTest::mouseClick(&menuFpTit5, Qt::LeftButton);
     ASSERT_EQ(printer.jobs.size(), 1u);
     const QString requirements = QStringLiteral("- ") + store->uiText[277];
     const auto texts = printedTextItems(printer.jobs[0]);
@@ -324,13 +349,13 @@ TEST_F(HigherScreen, ALongTitlePrintoutAsksForCommunitiesFirst)
     if (!longTitle)
         GTEST_SKIP() << "no title of the edition prints more than 150 lines over every community";
     form->showTitle(longTitle);
-    QTest::mouseClick(form->MenuFpTit5, Qt::LeftButton);
+    QTest::mouseClick(&menuFpTit5, Qt::LeftButton);
     EXPECT_EQ(printer.jobs.size(), 1u);
-    ASSERT_TRUE(shown(form->where->PanelImp));
-    EXPECT_FALSE(shown(form->PanelFpTit));
-    QTest::mouseClick(form->where->BotAceptar, Qt::LeftButton);
+    ASSERT_TRUE(shown(control<QFrame>(*form, "PanelImp")));
+    EXPECT_FALSE(shown(panelFpTit));
+    QTest::mouseClick(&control<QPushButton>(*form, "BotAceptar"), Qt::LeftButton);
     EXPECT_EQ(printer.jobs.size(), 2u);
-    EXPECT_TRUE(shown(form->PanelFpTit)) << "back to the title's menu";
+    EXPECT_TRUE(shown(panelFpTit)) << "back to the title's menu";
 }
 
 // What a pupil printed: Desarrollo de Aplicaciones Web over Catalonia, whose
@@ -344,10 +369,10 @@ TEST_F(HigherScreen, TheTitlePrintoutKeepsEachColumnsTextInsideIt)
     RecordingPrintService printer;
     form->MenuFP1Click();
     form->showTitle(title);
-    QTest::mouseClick(form->MenuFpTit5, Qt::LeftButton);
-    if (shown(form->where->PanelImp)) {
-        clickCommunity(*form->where, *store, 9);
-        QTest::mouseClick(form->where->BotAceptar, Qt::LeftButton);
+    QTest::mouseClick(&control<QPushButton>(*form, "MenuFpTit5"), Qt::LeftButton);
+    if (shown(control<QFrame>(*form, "PanelImp"))) {
+        clickCommunity(*form, *store, 9);
+        QTest::mouseClick(&control<QPushButton>(*form, "BotAceptar"), Qt::LeftButton);
     }
     ASSERT_EQ(printer.jobs.size(), 1u);
     ASSERT_EQ(printer.jobs[0].orientation, QPageLayout::Landscape);

@@ -14,7 +14,6 @@
 #include "support/scripted_dialogs.h"
 #include "support/ui_steps.h"
 #include "vocational/fp_questionnaire.h"
-#include "vocational/fp_where_view.h"
 
 #include <QDir>
 #include <QImage>
@@ -74,9 +73,12 @@ protected:
 
     void finishReduction()
     {
-        for (int tick = 0; tick < 100 && form->TimerReduce->isActive(); ++tick)
+        for (int tick = 0; tick < 100 && control<QTimer>(*form, "TimerReduce").isActive(); ++tick)
             form->TimerReduceTimer();
     }
+
+    OwnerDrawnList& fields() const { return control<OwnerDrawnList>(*form, "ListGM"); }
+    QListWidget& activities() const { return control<QListWidget>(*form, "ListGM2"); }
 
     RecordingMessages messages;
     ScriptedDialogs dialogs;
@@ -95,41 +97,52 @@ TEST_F(FpQuestionnaireScreen, FieldsQuestionsProposalsAndBackStepsAnswerRealInpu
     using namespace ui_steps;
     const std::vector<int> artsQuestions = fp_questionnaire::questionList(*store, {0});
     ASSERT_FALSE(artsQuestions.empty());
+    const OwnerDrawnList& list = fields();
+    const QListWidget& list2 = activities();
+    const OwnerDrawnList& small = control<OwnerDrawnList>(*form, "ListPeque");
+    const QWidget& stars = control(*form, "PanelEstrellas");
     int title = 0;
     run(*form, {
-        {"BitFleGMde", click(), [&] { return shown(form->ListGM) && !shown(form->ListGM2); },
-         "no field chosen: nothing changes"},
-        {"ListGM", clickRow(9), [&] { return selected(form->ListGM) == std::vector<int>{9}; }, "field 10"},
+        {"BitFleGMde", click(), [&] { return shown(list) && !shown(list2); }, "no field chosen: nothing changes"},
+        {"ListGM", clickRow(9), [&] { return selected(&list) == std::vector<int>{9}; }, "field 10"},
         {"BitFleGMde", click(),
-         [&] { return shown(form->ListGM2) && form->ListGM2->count() == static_cast<int>(artsQuestions.size()); },
+         [&] {
+             return shown(list2) && list2.count() == static_cast<int>(artsQuestions.size()) &&
+                    form->view() == TForm3::View::Activities;
+         },
          "the questions whose first digit is 0"},
         {"BitFleGMiz", click(),
-         [&] { return shown(form->ListGM) && form->ListGM->count() == 11 && selected(form->ListGM) == std::vector<int>{9}; },
+         [&] {
+             return shown(list) && list.count() == 11 && selected(&list) == std::vector<int>{9} &&
+                    form->view() == TForm3::View::Fields;
+         },
          "back at the fields, the chosen field selected again"},
-        {"BitFleGMde", click(), [&] { return shown(form->ListGM2); }, "the questions again"},
-        {"BitFleGMde", click(), [&] { return shown(form->ListGM2) && form->proposals().empty(); },
+        {"BitFleGMde", click(), [&] { return shown(list2); }, "the questions again"},
+        {"BitFleGMde", click(), [&] { return shown(list2) && form->proposals().empty(); },
          "no question chosen: nothing changes"},
-        {"ListGM2", clickRow(0), [&] { return selected(form->ListGM2) == std::vector<int>{0}; }, "an activity"},
+        {"ListGM2", clickRow(0), [&] { return selected(&list2) == std::vector<int>{0}; }, "an activity"},
         {"BitFleGMde", click(),
-         [&] { return shown(form->ListGM) && !form->proposals().empty() &&
-                      form->ListGM->count() == static_cast<int>(form->proposals().size()); },
+         [&] { return shown(list) && !form->proposals().empty() &&
+                      list.count() == static_cast<int>(form->proposals().size()); },
          "the proposed titles"},
-        {"BitFleGMiz", click(), [&] { return shown(form->ListGM2) && selected(form->ListGM2) == std::vector<int>{0}; },
+        {"BitFleGMiz", click(), [&] { return shown(list2) && selected(&list2) == std::vector<int>{0}; },
          "back at the activities, the selection kept"},
-        {"BitFleGMde", click(), [&] { return shown(form->ListGM) && !shown(form->BitFleGMde); }, "the proposals again"},
+        {"BitFleGMde", click(), [&] { return shown(list) && !shown(control<QPushButton>(*form, "BitFleGMde")); },
+         "the proposals again"},
         {"ListGM", clickRow(0),
          [&] {
              title = form->currentTitle();
-             return title == form->proposals().front() && shown(form->BotImprimirCuesGM) &&
-                    form->TimerReduce->isActive() && shown(form->where->PanelEstrellas) &&
-                    form->LabAyuGM->text() == store->fp2.text(title).trimmed();
+             return title == form->proposals().front() && form->view() == TForm3::View::ProposalTitle &&
+                    shown(control<QPushButton>(*form, "BotImprimirCuesGM")) &&
+                    control<QTimer>(*form, "TimerReduce").isActive() && shown(stars) &&
+                    control<QLabel>(*form, "LabAyuGM").text() == store->fp2.text(title).trimmed();
          },
          "a proposal: its map, its name in the help label, the list shrinking"},
     });
     finishReduction();
-    EXPECT_FALSE(shown(form->ListGM));
-    EXPECT_TRUE(shown(form->ListPeque));
-    EXPECT_EQ(form->ListPeque->count(), static_cast<int>(form->proposals().size()));
+    EXPECT_FALSE(shown(list));
+    EXPECT_TRUE(shown(small));
+    EXPECT_EQ(small.count(), static_cast<int>(form->proposals().size()));
 
     const int community = teachingCommunity(*store, intermediateGrade(), title);
     ASSERT_GT(community, 0);
@@ -138,13 +151,16 @@ TEST_F(FpQuestionnaireScreen, FieldsQuestionsProposalsAndBackStepsAnswerRealInpu
     run(*form, {
         {"mapa", hover(at), [] { return true; }, ""},
         {"mapa", clickAt(at),
-         [&] { return form->where->reja->rowCount() > 0 && static_cast<int>(form->record().lines.size()) > before &&
+         [&] { return control<OwnerDrawnGrid>(*form, "reja").rowCount() > 0 &&
+                      static_cast<int>(form->record().lines.size()) > before &&
                       form->record().headings[3] == before + 2; },
          "the community's centres, recorded under the recommended-title heading"},
-        {"BitFleGMiz", click(), [&] { return shown(form->ListGM) && !shown(form->ListPeque) && !shown(form->where->PanelEstrellas); },
+        {"BitFleGMiz", click(),
+         [&] { return shown(list) && !shown(small) && !shown(stars) && form->view() == TForm3::View::Proposals; },
          "back to the proposals"},
         {"BotSalirCues", click(),
-         [&] { return !form->isVisible() && wentToEso == 1 && !store->run.fpQuestionnaireRequested && !form->inQuestionnaire(); },
+         [&] { return !form->isVisible() && wentToEso == 1 && !store->run.fpQuestionnaireRequested && !form->inQuestionnaire() &&
+                      form->view() == TForm3::View::Start; },
          "back to the ESO questionnaire"},
     });
 }
@@ -154,20 +170,22 @@ TEST_F(FpQuestionnaireScreen, FieldsQuestionsProposalsAndBackStepsAnswerRealInpu
 TEST_F(FpQuestionnaireScreen, TheSmallProposalListFitsTheWindow)
 {
     using namespace ui_steps;
+    const OwnerDrawnList& small = control<OwnerDrawnList>(*form, "ListPeque");
     run(*form, {
-        {"ListGM", clickRow(0), [&] { return selected(form->ListGM) == std::vector<int>{0}; }, "a field"},
-        {"BitFleGMde", click(), [&] { return shown(form->ListGM2); }, "its activities"},
-        {"ListGM2", clickRow(0), [&] { return selected(form->ListGM2) == std::vector<int>{0}; }, "an activity"},
-        {"BitFleGMde", click(), [&] { return shown(form->ListGM) && !form->proposals().empty(); }, "the proposals"},
-        {"ListGM", clickRow(0), [&] { return QTest::qWaitFor([&] { return shown(form->ListPeque); }, 5000); },
+        {"ListGM", clickRow(0), [&] { return selected(&fields()) == std::vector<int>{0}; }, "a field"},
+        {"BitFleGMde", click(), [&] { return shown(activities()); }, "its activities"},
+        {"ListGM2", clickRow(0), [&] { return selected(&activities()) == std::vector<int>{0}; }, "an activity"},
+        {"BitFleGMde", click(), [&] { return shown(fields()) && !form->proposals().empty(); }, "the proposals"},
+        {"ListGM", clickRow(0), [&] { return QTest::qWaitFor([&] { return shown(small); }, 5000); },
          "the proposals shrink into the small list"},
     });
-    const QRect list = form->ListPeque->geometry();
+    const QRect list = small.geometry();
+    const QRect caption = control<QLabel>(*form, "LabelPeque").geometry();
     EXPECT_TRUE(form->rect().contains(list)) << list.top() << ".." << list.bottom();
-    EXPECT_TRUE(form->rect().contains(form->LabelPeque->geometry()));
-    EXPECT_GE(list.height(), 3 * form->ListPeque->itemHeight() + 4) << "room for a few titles";
-    EXPECT_FALSE(list.intersects(form->where->PanelEstrellas->geometry()));
-    EXPECT_FALSE(list.intersects(form->LabelPeque->geometry()));
+    EXPECT_TRUE(form->rect().contains(caption));
+    EXPECT_GE(list.height(), 3 * small.itemHeight() + 4) << "room for a few titles";
+    EXPECT_FALSE(list.intersects(control(*form, "PanelEstrellas").geometry()));
+    EXPECT_FALSE(list.intersects(caption));
     for (const QPushButton* button : form->findChildren<QPushButton*>()) {
         const QRect onScreen(button->mapTo(form.get(), QPoint()), button->size());
         EXPECT_FALSE(button->isVisible() && list.intersects(onScreen)) << button->objectName().toStdString();
@@ -178,79 +196,82 @@ TEST_F(FpQuestionnaireScreen, TheSmallProposalListFitsTheWindow)
 // the screen shows its own floor.
 TEST_F(FpQuestionnaireScreen, TheHelicopterShowsTheFloorAroundIt)
 {
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !form->TimerAyu->isActive(); }, 5000)) << "the help slides in";
-    ASSERT_TRUE(shown(form->HeliPeque));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !control<QTimer>(*form, "TimerAyu").isActive(); }, 5000))
+        << "the help slides in";
+    const QLabel& heli = control<QLabel>(*form, "HeliPeque");
+    ASSERT_TRUE(shown(heli));
     const QImage screen = form->grab().toImage();
-    const QImage floor = form->fondo->grab().toImage();
-    const QRect heli = form->HeliPeque->geometry();
-    for (const QPoint at : {heli.topLeft(), heli.topRight(), heli.bottomLeft(), heli.bottomRight(),
-                            QPoint(heli.left(), heli.center().y())})
+    const QImage floor = control<TiledPicture>(*form, "fondo").grab().toImage();
+    const QRect area = heli.geometry();
+    for (const QPoint at : {area.topLeft(), area.topRight(), area.bottomLeft(), area.bottomRight(),
+                            QPoint(area.left(), area.center().y())})
         EXPECT_EQ(QColor(screen.pixel(at)).name().toStdString(), QColor(floor.pixel(at)).name().toStdString())
             << at.x() << "," << at.y();
 }
 
 TEST_F(FpQuestionnaireScreen, TheRecordIsPrintedUnderANameThatCannotBeEmpty)
 {
-    form->ListGM->item(0)->setSelected(true);
+    fields().item(0)->setSelected(true);
     form->BitFleGMdeClick();
-    form->ListGM2->item(0)->setSelected(true);
+    activities().item(0)->setSelected(true);
     form->BitFleGMdeClick();
     ASSERT_FALSE(form->proposals().empty());
     form->ListGMClick(0);
     finishReduction();
 
+    QPushButton& print = control<QPushButton>(*form, "BotImprimirCuesGM");
     RecordingPrintService printer;
     dialogs.steps = {answer(QString()), answer(QStringLiteral("   ")), answer(QString::fromUtf8("Lucía Pérez"))};
-    QTest::mouseClick(form->BotImprimirCuesGM, Qt::LeftButton);
+    QTest::mouseClick(&print, Qt::LeftButton);
     EXPECT_EQ(dialogs.shown, 3) << "an empty name keeps asking";
     ASSERT_EQ(printer.jobs.size(), 1u);
     EXPECT_EQ(store->fpQuestionnaireReport.text(0), QString::fromUtf8("Lucía Pérez"));
     EXPECT_EQ(store->fpQuestionnaireReport[1], std::string(store->uiText.bytes(594)));
 
     dialogs.steps.push_back(answer(QStringLiteral("Ana"), false));
-    QTest::mouseClick(form->BotImprimirCuesGM, Qt::LeftButton);
+    QTest::mouseClick(&print, Qt::LeftButton);
     EXPECT_EQ(printer.jobs.size(), 1u) << "cancel ends the print without printing";
 }
 
 TEST_F(FpQuestionnaireScreen, NearHomeWithOtherFieldsLeavesForThePlacesPath)
 {
-    form->ListGM->item(2)->setSelected(true);
-    form->ListGM->item(fp_questionnaire::kNearHomeField - 1)->setSelected(true);
-    QTest::mouseClick(form->BitFleGMde, Qt::LeftButton);
+    fields().item(2)->setSelected(true);
+    fields().item(fp_questionnaire::kNearHomeField - 1)->setSelected(true);
+    QTest::mouseClick(&control<QPushButton>(*form, "BitFleGMde"), Qt::LeftButton);
     EXPECT_FALSE(form->inQuestionnaire());
     EXPECT_FALSE(store->run.fpQuestionnaireRequested);
-    EXPECT_FALSE(shown(form->ListGM));
-    EXPECT_TRUE(shown(form->where->PanelEstrellas)) << "the community map of the places path";
-    QTest::mouseClick(form->BotRetrocederFP, Qt::LeftButton);
-    EXPECT_TRUE(shown(form->botTit2)) << "then the screen's own start";
+    EXPECT_FALSE(shown(fields()));
+    EXPECT_TRUE(shown(control(*form, "PanelEstrellas"))) << "the community map of the places path";
+    QTest::mouseClick(&control<QPushButton>(*form, "BotRetrocederFP"), Qt::LeftButton);
+    EXPECT_TRUE(shown(control<QPushButton>(*form, "botTit2"))) << "then the screen's own start";
 }
 
 TEST_F(FpQuestionnaireScreen, ScreensGrabbedAndRecordPrintedToPdf)
 {
     const QString folder = grabFolder(config.path());
-    auto grab = [&](const char* name, QWidget* shown) {
-        screen_grabs::expectGrabbed(*form, folder + QLatin1Char('/') + QLatin1String(name), *shown);
+    auto grab = [&](const char* name, QWidget& shown) {
+        screen_grabs::expectGrabbed(*form, folder + QLatin1Char('/') + QLatin1String(name), shown);
     };
     for (int tick = 0; tick < 20; ++tick)
         form->TimerAyuTimer();
-    form->ListGM->item(0)->setSelected(true);
-    form->ListGM->item(5)->setSelected(true);
-    grab("fp_questionnaire_fields.png", form->ListGM);
+    fields().item(0)->setSelected(true);
+    fields().item(5)->setSelected(true);
+    grab("fp_questionnaire_fields.png", fields());
     form->BitFleGMdeClick();
-    for (int row = 0; row < std::min(3, form->ListGM2->count()); ++row)
-        form->ListGM2->item(row)->setSelected(true);
+    for (int row = 0; row < std::min(3, activities().count()); ++row)
+        activities().item(row)->setSelected(true);
     for (int tick = 0; tick < 20; ++tick)
         form->TimerAyuTimer();
-    grab("fp_questionnaire_activities.png", form->ListGM2);
+    grab("fp_questionnaire_activities.png", activities());
     form->BitFleGMdeClick();
     for (int tick = 0; tick < 20; ++tick)
         form->TimerAyuTimer();
-    grab("fp_questionnaire_proposals.png", form->ListGM);
+    grab("fp_questionnaire_proposals.png", fields());
     ASSERT_FALSE(form->proposals().empty());
     form->ListGMClick(0);
     finishReduction();
-    clickCommunity(*form->where, *store, teachingCommunity(*store, intermediateGrade(), form->currentTitle()));
-    grab("fp_questionnaire_title.png", form->where->reja);
+    clickCommunity(*form, *store, teachingCommunity(*store, intermediateGrade(), form->currentTitle()));
+    grab("fp_questionnaire_title.png", control<OwnerDrawnGrid>(*form, "reja"));
 
     const QString pdf = folder + QStringLiteral("/fp_questionnaire_record.pdf");
     std::unique_ptr<PrintService> printer = pdfPrintService(pdf);

@@ -14,7 +14,7 @@
 #include "support/ui_steps.h"
 #include "vocational/centre_zones.h"
 #include "vocational/fp_catalogue.h"
-#include "vocational/fp_where_view.h"
+#include "vocational/places_path.h"
 
 #include <QDir>
 #include <QFontMetrics>
@@ -91,34 +91,37 @@ TEST(IntermediateFlight, TheFirstVisitFliesTheButtonsInWithThePilotsBubbles)
     const auto store = bundledEdition(QStringLiteral(TRAZELA_BUILD_FOLDER));
     ASSERT_FALSE(store->run.startupAborted);
     TForm3 form(*store);
+    QPushButton& botTit2 = control<QPushButton>(form, "botTit2");
+    const QTimer& heli = control<QTimer>(form, "heli");
+    const QLabel& bubble = control<QLabel>(form, "bubble");
     form.open();
-    EXPECT_TRUE(form.botTit2->isHidden());
-    ASSERT_TRUE(form.heli->isActive());
+    EXPECT_TRUE(botTit2.isHidden());
+    ASSERT_TRUE(heli.isActive());
     for (int tick = 0; tick < 36; ++tick)
         form.heliTimer();
-    EXPECT_EQ(form.botTit2->pos(), QPoint(240, 130)) << "the first button has landed";
-    EXPECT_FALSE(form.heli->isActive());
-    ASSERT_TRUE(form.piloto->isActive());
+    EXPECT_EQ(botTit2.pos(), QPoint(240, 130)) << "the first button has landed";
+    EXPECT_FALSE(heli.isActive());
+    ASSERT_TRUE(control<QTimer>(form, "piloto").isActive());
     for (int frame = 0; frame <= 8; ++frame)
         form.pilotoTimer();
-    EXPECT_TRUE(form.bubble->isVisible());
-    EXPECT_TRUE(form.bubble->text().startsWith(store->uiText[154]));
-    EXPECT_TRUE(form.heli->isActive()) << "the second flight follows";
+    EXPECT_TRUE(bubble.isVisible());
+    EXPECT_TRUE(bubble.text().startsWith(store->uiText[154]));
+    EXPECT_TRUE(heli.isActive()) << "the second flight follows";
     for (int tick = 0; tick < 36; ++tick)
         form.heliTimer();
-    EXPECT_EQ(form.botLug2->pos(), QPoint(240, 250));
-    EXPECT_EQ(form.botSalir->pos(), QPoint(240, 370));
+    EXPECT_EQ(control<QPushButton>(form, "botLug2").pos(), QPoint(240, 250));
+    EXPECT_EQ(control<QPushButton>(form, "botSalir").pos(), QPoint(240, 370));
     for (int frame = 0; frame <= 8; ++frame)
         form.pilotoTimer();
-    EXPECT_TRUE(form.bubble->text().startsWith(store->uiText[157]));
-    EXPECT_FALSE(form.heli->isActive()) << "two flights only";
-    QTest::mouseClick(form.botTit2, Qt::LeftButton);
-    EXPECT_FALSE(form.bubble->isVisible()) << "a button erases the bubble";
+    EXPECT_TRUE(bubble.text().startsWith(store->uiText[157]));
+    EXPECT_FALSE(heli.isActive()) << "two flights only";
+    QTest::mouseClick(&botTit2, Qt::LeftButton);
+    EXPECT_FALSE(bubble.isVisible()) << "a button erases the bubble";
 
     form.open();
-    EXPECT_FALSE(form.botTit2->isHidden()) << "the second visit shows the buttons at once";
-    EXPECT_FALSE(form.heli->isActive());
-    EXPECT_FALSE(form.bubble->isVisible());
+    EXPECT_FALSE(botTit2.isHidden()) << "the second visit shows the buttons at once";
+    EXPECT_FALSE(heli.isActive());
+    EXPECT_FALSE(bubble.isVisible());
 }
 
 // Each bubble holds its three lines whole, in the bubble's own font, in the
@@ -135,24 +138,26 @@ TEST(IntermediateFlight, ThePilotsBubblesHoldTheirWholeTextInEveryLanguage)
         ASSERT_FALSE(store->run.startupAborted);
         ASSERT_EQ(store->run.languageFolder, languageFolderFor(QString::fromLatin1(language).toInt()));
         TForm3 form(*store);
+        const QLabel& bubble = control<QLabel>(form, "bubble");
         form.open();
         for (int stage = 1; stage <= 2; ++stage) {
-            for (int tick = 0; tick < 36 && form.heli->isActive(); ++tick)
+            for (int tick = 0; tick < 36 && control<QTimer>(form, "heli").isActive(); ++tick)
                 form.heliTimer();
             for (int frame = 0; frame <= 8; ++frame)
                 form.pilotoTimer();
-            ASSERT_TRUE(form.bubble->isVisible());
-            const QStringList lines = form.bubble->text().split(QLatin1Char('\n'));
+            ASSERT_TRUE(bubble.isVisible());
+            const QStringList lines = bubble.text().split(QLatin1Char('\n'));
             ASSERT_EQ(lines.size(), 3);
-            const QFontMetrics metrics(form.bubble->font());
-            const QRect inside = form.bubble->contentsRect();
+            const QFontMetrics metrics(bubble.font());
+            const QRect inside = bubble.contentsRect();
             for (const QString& line : lines)
                 EXPECT_LE(metrics.horizontalAdvance(line), inside.width()) << line.toStdString();
             EXPECT_LE(3 * metrics.lineSpacing(), inside.height());
-            EXPECT_TRUE(form.rect().contains(form.bubble->geometry()));
-            for (const QPushButton* b : {form.botTit2, form.botLug2, form.botSalir})
-                EXPECT_FALSE(b->isVisible() && b->geometry().intersects(form.bubble->geometry()))
-                    << b->objectName().toStdString();
+            EXPECT_TRUE(form.rect().contains(bubble.geometry()));
+            for (const char* name : {"botTit2", "botLug2", "botSalir"}) {
+                const QPushButton& b = control<QPushButton>(form, name);
+                EXPECT_FALSE(b.isVisible() && b.geometry().intersects(bubble.geometry())) << name;
+            }
             const QString name = QStringLiteral("/fp_gm_bubble_%1_%2.png").arg(QLatin1String(language)).arg(stage);
             form.grab().save(folder + name);
         }
@@ -163,39 +168,44 @@ TEST_F(IntermediateScreen, TheTitlesPathAnswersRealInput)
 {
     using namespace ui_steps;
     const FpGrade grade = intermediateGrade();
+    const OwnerDrawnList& families = control<OwnerDrawnList>(*form, "ListPreFam");
+    const OwnerDrawnList& titles = control<OwnerDrawnList>(*form, "ListTit");
+    const OwnerDrawnList& pages = control<OwnerDrawnList>(*form, "listSelFP");
+    const QWidget& stars = control(*form, "PanelEstrellas");
     int title = 0;
     run(*form, {
-        {"botTit2", click(), [&] { return shown(form->ListPreFam) && form->ListPreFam->count() == 9; }, "the nine groups"},
+        {"botTit2", click(), [&] { return shown(families) && families.count() == 9; }, "the nine groups"},
         {"ListPreFam", clickRow(0),
          [&] {
-             return form->ListPreFam->count() ==
-                        1 + static_cast<int>(fp_catalogue::groupFamilies(*store, grade, 1).size()) &&
-                    form->ListPreFam->item(0)->text() == store->uiText[82];
+             return families.count() == 1 + static_cast<int>(fp_catalogue::groupFamilies(*store, grade, 1).size()) &&
+                    families.item(0)->text() == store->uiText[82];
          },
          "group 1: back, its families and the sports teachings"},
-        {"ListPreFam", hover(), [&] { return !form->ListPreFam->item(form->ListPreFam->count() - 1)->text().startsWith('!'); },
+        {"ListPreFam", hover(), [&] { return !families.item(families.count() - 1)->text().startsWith('!'); },
          "family names without their marks"},
-        {"ListPreFam", clickRow(1), [&] { return shown(form->ListTit) && form->ListTit->count() > 0 && shown(form->Labeltitulo); },
+        {"ListPreFam", clickRow(1),
+         [&] { return shown(titles) && titles.count() > 0 && shown(control<QLabel>(*form, "Labeltitulo")); },
          "the family's titles"},
         {"ListTit", clickRow(0),
          [&] {
              title = form->currentTitle();
-             return title > 0 && shown(form->BotRequisitos) && shown(form->where->PanelEstrellas) &&
-                    form->where->TimerEstrellas->isActive();
+             return title > 0 && shown(control<QPushButton>(*form, "BotRequisitos")) && shown(stars) &&
+                    control<QTimer>(*form, "TimerEstrellas").isActive();
          },
          "a title: its buttons and its stars on the map"},
         {"BotRequisitos", click(),
          [&] {
-             return form->listSelFP->count() ==
+             return pages.count() ==
                     static_cast<int>(fp_catalogue::requirementTexts(*store, fp_catalogue::titleKind(*store, grade, title)).size());
          },
          "the requirements of its kind"},
         {"botAsig", click(),
-         [&] { return form->listSelFP->count() == static_cast<int>(fp_catalogue::studyLines(*store, grade, title).size()); },
+         [&] { return pages.count() == static_cast<int>(fp_catalogue::studyLines(*store, grade, title).size()); },
          "duration and modules"},
-        {"BotRetrocederFP", click(), [&] { return shown(form->ListTit) && !shown(form->where->PanelEstrellas); },
-         "back to the family's titles"},
-        {"BotRetrocederFP", click(), [&] { return shown(form->botTit2) && !shown(form->PanelSelec); }, "back to the start"},
+        {"BotRetrocederFP", click(), [&] { return shown(titles) && !shown(stars); }, "back to the family's titles"},
+        {"BotRetrocederFP", click(),
+         [&] { return shown(control<QPushButton>(*form, "botTit2")) && !shown(control<QFrame>(*form, "PanelSelec")); },
+         "back to the start"},
         {"botSalir", click(), [&] { return !form->isVisible() && wentBack == 1; }, "the screen leaves"},
     });
 }
@@ -204,24 +214,29 @@ TEST_F(IntermediateScreen, ThePlacesPathListsMalagasCentresAndTheirTitles)
 {
     using namespace ui_steps;
     const QPoint andalusia = pointOf(1).value_or(QPoint());
+    const QWidget& stars = control(*form, "PanelEstrellas");
+    const OwnerDrawnList& places = control<OwnerDrawnList>(*form, "ListSelLugFP");
+    const OwnerDrawnGrid& grid = control<OwnerDrawnGrid>(*form, "reja");
+    const QPushButton& botLug2 = control<QPushButton>(*form, "botLug2");
     int malaga = -1;
     run(*form, {
-        {"botLug2", click(), [&] { return shown(form->where->PanelEstrellas) && shown(form->where->reja); }, "the map"},
-        {"mapa", hover(andalusia), [&] { return shown(form->where->PanelMapa); }, "the community is named"},
+        {"botLug2", click(), [&] { return shown(stars) && shown(grid); }, "the map"},
+        {"mapa", hover(andalusia), [&] { return shown(control<QLabel>(*form, "PanelMapa")); },
+         "the community is named"},
         {"mapa", clickAt(andalusia),
          [&] {
-             malaga = rowStarting(form->where->ListSelLugFP, QString::fromUtf8("Málaga"));
-             return shown(form->where->ListSelLugFP) && malaga >= 0;
+             malaga = rowStarting(&places, QString::fromUtf8("Málaga"));
+             return shown(places) && malaga >= 0;
          },
          "its places"},
     });
     run(*form, {
-        {"ListSelLugFP", clickRow(malaga), [&] { return form->where->ListSelLugFP->count() > 1; }, "Málaga's towns"},
+        {"ListSelLugFP", clickRow(malaga), [&] { return places.count() > 1; }, "Málaga's towns"},
         {"ListSelLugFP", clickRow(0),
          [&] {
-             const OwnerDrawnGrid* grid = form->where->reja;
-             return grid->rowCount() > 0 && grid->cellText(0, 0).startsWith(QLatin1Char('-')) && shown(form->BotTodoFP) &&
-                    shown(form->BotImprimir);
+             return grid.rowCount() > 0 && grid.cellText(0, 0).startsWith(QLatin1Char('-')) &&
+                    shown(control<QPushButton>(*form, "BotTodoFP")) &&
+                    shown(control<QPushButton>(*form, "BotImprimir"));
          },
          "the centres with their titles"},
         {"reja", [](QWidget& grid) {
@@ -230,21 +245,25 @@ TEST_F(IntermediateScreen, ThePlacesPathListsMalagasCentresAndTheirTitles)
              QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, row); // the press before the double click
              QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, row);
          },
-         [&] { return form->currentTitle() > 0 && form->where->TimerEstrellas->isActive() && shown(form->BotRequisitos); },
+         [&] {
+             return form->currentTitle() > 0 && control<QTimer>(*form, "TimerEstrellas").isActive() &&
+                    shown(control<QPushButton>(*form, "BotRequisitos"));
+         },
          "a title row opens the title"},
-        {"BotRetrocederFP", click(), [&] { return shown(form->ListPreFam); }, "back in the titles path"},
-        {"BotRetrocederFP", click(), [&] { return shown(form->botLug2); }, "back to the start"},
-        {"botLug2", click(), [&] { return shown(form->where->PanelEstrellas); }, "the places again"},
+        {"BotRetrocederFP", click(), [&] { return shown(control<OwnerDrawnList>(*form, "ListPreFam")); },
+         "back in the titles path"},
+        {"BotRetrocederFP", click(), [&] { return shown(botLug2); }, "back to the start"},
+        {"botLug2", click(), [&] { return shown(stars); }, "the places again"},
         {"mapa", hover(andalusia), [&] { return true; }, ""},
-        {"mapa", clickAt(andalusia), [&] { return shown(form->where->ListSelLugFP); }, "Andalucía's places"},
-        {"ListSelLugFP", clickRow(malaga), [&] { return form->where->ListSelLugFP->count() > 1; }, "Málaga's towns"},
-        {"ListSelLugFP", clickRow(0), [&] { return form->where->reja->rowCount() > 0; }, "its centres"},
-        {"BotTodoFP", click(), [&] { return form->where->reja->rowCount() == 0 && form->where->places().allFp(); },
+        {"mapa", clickAt(andalusia), [&] { return shown(places); }, "Andalucía's places"},
+        {"ListSelLugFP", clickRow(malaga), [&] { return places.count() > 1; }, "Málaga's towns"},
+        {"ListSelLugFP", clickRow(0), [&] { return grid.rowCount() > 0; }, "its centres"},
+        {"BotTodoFP", click(), [&] { return grid.rowCount() == 0 && form->places().allFp(); },
          "every grade: the towns again, the grid empty"},
-        {"BotRetrocederFP", click(), [&] { return form->where->places().view() == PlacesPath::View::PlaceList; },
+        {"BotRetrocederFP", click(), [&] { return form->places().view() == PlacesPath::View::PlaceList; },
          "back to the places"},
-        {"BotRetrocederFP", click(), [&] { return shown(form->where->PanelEstrellas); }, "back to the map"},
-        {"BotRetrocederFP", click(), [&] { return shown(form->botLug2); }, "back to the start"},
+        {"BotRetrocederFP", click(), [&] { return shown(stars); }, "back to the map"},
+        {"BotRetrocederFP", click(), [&] { return shown(botLug2); }, "back to the start"},
     });
 }
 
@@ -252,16 +271,16 @@ TEST_F(IntermediateScreenInCatalan, TheMapNamesTheCommunitiesInThePupilsLanguage
 {
     using namespace ui_steps;
     ASSERT_EQ(store->run.languageFolder, QStringLiteral("catVal/"));
+    const QLabel& caption = control<QLabel>(*form, "PanelMapa");
     run(*form, {
-        {"botLug2", click(), [&] { return shown(form->where->PanelEstrellas); }, "the map"},
+        {"botLug2", click(), [&] { return shown(control(*form, "PanelEstrellas")); }, "the map"},
         {"mapa", hover(pointOf(9).value_or(QPoint())),
-         [&] { return shown(form->where->PanelMapa) && form->where->PanelMapa->text() == QStringLiteral("Catalunya"); },
+         [&] { return shown(caption) && caption.text() == QStringLiteral("Catalunya"); },
          "Catalonia under the mouse, named in Catalan"},
         {"mapa", hover(pointOf(8).value_or(QPoint())),
-         [&] { return form->where->PanelMapa->text() == QString::fromUtf8("Castella i Lleó"); }, "and Castile and León"},
+         [&] { return caption.text() == QString::fromUtf8("Castella i Lleó"); }, "and Castile and León"},
         {"mapa", hover(pointOf(16).value_or(QPoint())),
          [&] {
-             const QLabel& caption = *form->where->PanelMapa;
              return caption.text() == QStringLiteral("Comunitat Valenciana") &&
                     caption.contentsRect().width() > caption.fontMetrics().horizontalAdvance(caption.text());
          },
@@ -274,39 +293,44 @@ TEST_F(IntermediateScreenInCatalan, TheMapNamesTheCommunitiesInThePupilsLanguage
 TEST_F(IntermediateScreen, APlacePrintsItsWholeCentreListFromItsTownsOn)
 {
     using namespace ui_steps;
-    FpWhereView& where = *form->where;
+    const QWidget& stars = control(*form, "PanelEstrellas");
+    const OwnerDrawnList& places = control<OwnerDrawnList>(*form, "ListSelLugFP");
+    const OwnerDrawnGrid& grid = control<OwnerDrawnGrid>(*form, "reja");
+    const QLabel& heading = control<QLabel>(*form, "PanelCarSel");
+    const QLabel& subHeading = control<QLabel>(*form, "PanelSelTit");
     const QPoint murcia = pointOf(14).value_or(QPoint());
     RecordingPrintService printer;
     run(*form, {
-        {"botLug2", click(), [&] { return shown(where.PanelEstrellas); }, "the map"},
+        {"botLug2", click(), [&] { return shown(stars); }, "the map"},
         {"mapa", hover(murcia), [] { return true; }, ""},
         {"mapa", clickAt(murcia),
-         [&] { return where.ListSelLugFP->count() > 1 && shown(form->BotImprimir) && where.reja->rowCount() == 0; },
+         [&] {
+             return places.count() > 1 && shown(control<QPushButton>(*form, "BotImprimir")) && grid.rowCount() == 0;
+         },
          "Murcia's towns, no centre list yet"},
         {"BotImprimir", click(), [&] { return printer.jobs.size() == 1; }, "the place printed"},
     });
     ASSERT_EQ(printer.jobs.size(), 1u);
     const QStringList atTowns = printedTexts(printer.jobs[0]);
-    EXPECT_TRUE(atTowns.contains(store->uiText[289] + QStringLiteral(": ") + where.PanelCarSel->text() +
-                                 QStringLiteral(" - ") + store->uiText[113]))
+    EXPECT_TRUE(atTowns.contains(store->uiText[289] + QStringLiteral(": ") + heading.text() + QStringLiteral(" - ") +
+                                 store->uiText[113]))
         << atTowns.join('|').toStdString();
-    for (int row = 0; row < where.ListSelLugFP->count(); ++row) {
-        const QString town = QLatin1Char('-') + where.ListSelLugFP->item(row)->text();
+    for (int row = 0; row < places.count(); ++row) {
+        const QString town = QLatin1Char('-') + places.item(row)->text();
         EXPECT_TRUE(printedLineStarting(atTowns, town)) << "every town's centres: " << town.toStdString();
     }
     run(*form, {
-        {"ListSelLugFP", clickRow(where.ListSelLugFP->count() - 1),
+        {"ListSelLugFP", clickRow(places.count() - 1),
          [&] {
-             return where.reja->rowCount() > 0 && form->focusWidget() == where.reja &&
-                    where.PanelSelTit->text() == store->uiText[190] + QStringLiteral(" - ") + store->uiText[390];
+             return grid.rowCount() > 0 && form->focusWidget() == &grid &&
+                    subHeading.text() == store->uiText[190] + QStringLiteral(" - ") + store->uiText[390];
          },
          "the centres under \"Títulos - Solo Grado Medio\", the grid taking the keys"},
         {"BotImprimir", click(), [&] { return printer.jobs.size() == 2 && printedTexts(printer.jobs[1]) == atTowns; },
          "the same whole list printed"},
         {"BotRetrocederFP", click(),
          [&] {
-             return shown(where.PanelEstrellas) && where.PanelCarSel->text().isEmpty() &&
-                    where.PanelSelTit->text().isEmpty() && !shown(where.reja);
+             return shown(stars) && heading.text().isEmpty() && subHeading.text().isEmpty() && !shown(grid);
          },
          "the map, with no heading left over an emptied grid"},
     });
@@ -325,41 +349,39 @@ TEST_F(IntermediateScreen, ATitlePrintsItsPagesAndItsCentresOrAsksWhichCommuniti
     }
     ASSERT_GT(shortTitle, 0);
 
+    const QFrame& choice = control<QFrame>(*form, "PanelImp");
+    QListWidget& chosen = control<QListWidget>(*form, "ListImp");
+    QPushButton& accept = control<QPushButton>(*form, "BotAceptar");
     RecordingPrintService printer;
     form->botTit2Click();
     form->showTitle(shortTitle);
     form->BotImprimirClick();
     ASSERT_EQ(printer.jobs.size(), 1u);
     EXPECT_EQ(store->reportBuffer[1], "** " + std::string(store->uiText.bytes(29)) + " **");
-    EXPECT_TRUE(form->where->PanelImp->isHidden());
+    EXPECT_TRUE(choice.isHidden());
 
     if (!longTitle)
         GTEST_SKIP() << "no title of the edition prints more than 150 lines over every community";
     form->showTitle(longTitle);
     form->BotImprimirClick();
     EXPECT_EQ(printer.jobs.size(), 1u) << "a long printout waits for the communities";
-    FpWhereView& where = *form->where;
-    EXPECT_TRUE(shown(where.PanelImp));
-    for (int community : {9, 9, 4, 1}) {
-        const QPoint at = pointOf(community).value_or(QPoint());
-        ui_steps::hover(at)(*where.mapa);
-        QTest::mouseClick(where.mapa, Qt::LeftButton, {}, at);
-    }
-    EXPECT_EQ(where.ListImp->count(), 3) << "a community chosen twice is added once";
-    QTest::mouseClick(where.ListImp->viewport(), Qt::LeftButton, {},
-                      where.ListImp->visualItemRect(where.ListImp->item(2)).center());
-    EXPECT_EQ(where.ListImp->count(), 2) << "a click on a chosen community takes it back";
-    QTest::mouseClick(where.BotAceptar, Qt::LeftButton);
+    EXPECT_TRUE(shown(choice));
+    for (int community : {9, 9, 4, 1})
+        clickCommunity(*form, *store, community);
+    EXPECT_EQ(chosen.count(), 3) << "a community chosen twice is added once";
+    QTest::mouseClick(chosen.viewport(), Qt::LeftButton, {}, chosen.visualItemRect(chosen.item(2)).center());
+    EXPECT_EQ(chosen.count(), 2) << "a click on a chosen community takes it back";
+    QTest::mouseClick(&accept, Qt::LeftButton);
     ASSERT_EQ(printer.jobs.size(), 2u);
-    EXPECT_TRUE(where.PanelImp->isHidden());
+    EXPECT_TRUE(choice.isHidden());
     int sections = 0;
     for (int line = 1; line <= report::kLastLine; ++line)
         sections += store->reportBuffer[line].rfind("***", 0) == 0;
     EXPECT_EQ(sections, 2) << "Catalonia and Balears, in click order";
 
     form->BotImprimirClick();
-    ASSERT_TRUE(shown(where.PanelImp));
-    QTest::mouseClick(where.BotAceptar, Qt::LeftButton);
+    ASSERT_TRUE(shown(choice));
+    QTest::mouseClick(&accept, Qt::LeftButton);
     ASSERT_EQ(printer.jobs.size(), 3u) << "accepting none still prints";
     for (int line = 1; line <= report::kLastLine; ++line)
         EXPECT_NE(store->reportBuffer[line].rfind("***", 0), 0u) << "and has no community section";
