@@ -198,14 +198,14 @@ TEST_F(WeightingsScreen, TheDegreeScreensButtonsAskForTheirView)
     form->BotMenuGradosClick();
     form->ListramasClick(degree_lists::kAllDegrees - 1);
     form->listgradosMouseUp(firstDegreeRow());
-    QTest::mouseClick(form->BotCorte, Qt::LeftButton);
+    QTest::mouseClick(&ui<QPushButton>("BotCorte"), Qt::LeftButton);
     EXPECT_FALSE(form->isVisible());
     EXPECT_FALSE(starMap->isVisible());
     form->show();
-    QTest::mouseClick(form->BotPonde, Qt::LeftButton);
+    QTest::mouseClick(&ui<QPushButton>("BotPonde"), Qt::LeftButton);
     form->show();
-    form->botinfo2->click();
-    form->botinfo3->click();
+    ui<QPushButton>("botinfo2").click();
+    ui<QPushButton>("botinfo3").click();
     EXPECT_EQ(asked, (std::vector<std::pair<TForm1::WeightingsView, int>>{
                          {TForm1::WeightingsView::CutOffMarks, 0},
                          {TForm1::WeightingsView::Weightings, 0},
