@@ -373,9 +373,6 @@ void TForm1::setUpTexts()
     store_.carreran.set(0, t.bytes(48));
     store_.fp.set(0, t.bytes(294));
     store_.reqfp.set(0, t.bytes(277));
-    UniversityPath = false;
-    ArtsMode = false;
-    ArtKind = {};
 }
 
 void TForm1::connectHandlers()

@@ -52,7 +52,7 @@ public:
 
     // StarMapHost
     const CommunityMarks& communityMarks() const override { return communityMarks_; }
-    bool doublesMode() const override { return DoublesMode; }
+    bool doublesMode() const override { return view_ == View::DoubleDegreeList || view_ == View::DegreeDoubles; }
     int selectedDegree() const override { return SelectedDegree; }
     void setSelectedCommunity(int community) override { selectedCommunity_ = community; }
     void scrollGridToRow(int row) override;
@@ -129,31 +129,106 @@ public:
     void BotMenuDoblesClick();
     void BotDoblesCarMouseUp();
 
-    // Requirements of SelectedDegree with ComposeOnly set: composed into
-    // ComposeLines, nothing shown; the number of the last line composed.
-    int composedRequirementsEnd() const { return composedEnd_; }
+    // Composes the requirements of the selected degree into ComposeLines
+    // without showing them (the title catalogue's service); gives the number
+    // of the last line composed.
+    int composeRequirements();
 
-    // Screen state read by the other screens.
-    int SelectedDegree = 0;
-    bool UniversityPath = false;
-    bool DegreePath = false;
-    bool DoublesMode = false;
-    bool OtherStudiesMode = false;
-    bool ArtsMode = false;
-    std::array<bool, 4> ArtKind{};
-    bool MasterShown = false;
-    bool PrintCollect = false;
-    bool ComposeOnly = false;
-    bool PrintDoubles = false;
-    bool JumpDegree = false;
-    int jumpDegree = 0;
-    bool TreeWithLeaves = false;
-    bool BranchListShown = false;
+    // The views of the screen: its menu, the degree browser (with a degree's
+    // double degrees on the grid), the universities browser, the menu's list
+    // of double degrees, the other studies, an artistic section and the
+    // master's page. The back action leaves each in its own way.
+    enum class View {
+        Menu,
+        DegreeBrowser,
+        DegreeDoubles,
+        Universities,
+        DoubleDegreeList,
+        OtherStudies,
+        Arts,
+        MasterPage,
+    };
+    View view() const { return view_; }
+    // The artistic section open in the Arts view.
+    arts_sections::Art art() const { return art_; }
+
+    // State read from outside the screen.
     // Per row of listgrados and per node of Tree, in the order they were added.
-    std::vector<int> RowDegree;
-    std::vector<bool> HeaderRow;
+    const std::vector<int>& rowDegree() const { return RowDegree; }
+    const std::vector<bool>& headerRow() const { return HeaderRow; }
     // The composed lists, lines 1..n at index 0..n-1 (Windows-1252).
-    QList<QByteArray> ComposeLines;
+    const QList<QByteArray>& composeLines() const { return ComposeLines; }
+    bool jumpDegree() const { return JumpDegree; }
+    bool branchListShown() const { return BranchListShown; }
+    bool printCollect() const { return PrintCollect; }
+    bool printDoubles() const { return PrintDoubles; }
+    bool composeOnly() const { return ComposeOnly; }
+
+    // Controls still reached by member from outside this folder.
+    QPushButton* BotMenuGrados;
+    QPushButton* BotMenuRetro;
+    QPushButton* botinfo2;
+    QPushButton* botinfo3;
+    QPushButton* BotCorte;
+    QPushButton* BotPonde;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createFrame();
+    void createMenu();
+    void createBrowser();
+    void createContentArea();
+    void createUniversityControls();
+    void createExplanation();
+    void setExplanationTexts();
+    void nameControls();
+    void setUpTexts();
+    void connectHandlers();
+
+    void ListramasDrawItem(QPainter& painter, const QRect& rect, int index);
+    void listgradosDrawCell(QPainter& painter, const QRect& rect, int row, int column);
+    void GridNotasDrawCell(QPainter& painter, const QRect& rect, int row, int column);
+    void ListComunidadDrawItem(QPainter& painter, const QRect& rect, int index);
+    void ListSelDrawItem(QPainter& painter, const QRect& rect, int index);
+
+    void selectDegree(int degree);
+    // The degree browser's grid no longer lists the degree's double degrees.
+    void leaveDegreeDoubles();
+    // Back at the branch list: the last degree's title, buttons, lists and
+    // star map go, as the back action hides them.
+    void clearDegreeDetails();
+    void showDegreeButtons(bool shown);
+    void showTitle(const QString& text);
+    void fillTree(const QString& caption, const std::vector<degree_lists::TreeNode>& nodes);
+    void showGridLines(const QList<GridRow>& rows);
+    void hideStarMap();
+    // Shows the star map blinking where it leaves the selected row of the
+    // degree list in view, scrolling the list when needed.
+    void showStarMap();
+    // The universities browser forgets the place whose degrees it listed.
+    void clearListedPlace();
+    // Over a list of cut-off marks, the edition's note when they are illustrative.
+    void showMarksNote(bool marksListed);
+    void restoreDesignPositions();
+    // The lines of grados.txt (language folder first, else the data folder).
+    QList<QByteArray> degreeTexts() const;
+    void showSentence();
+    void printMasterPage();
+
+    void openWeightings(WeightingsView view, int page);
+    void openArt(arts_sections::Art art);
+    bool plasticArtsOpen() const;
+    // A title over a list of art schools' telephones, with the edition's note
+    // when the telephones are illustrative.
+    void fillListSel(const QList<QByteArray>& lines);
+    void listPlasticSchools(int community);
+    void listArtsOrOtherStudies(int row);
+    void printArtSection();
+    void printOtherStudiesItem();
+    void listDoublesOfDegree(int row);
 
     TiledPicture* TilArr;
     TiledPicture* TilIzq;
@@ -163,19 +238,15 @@ public:
     QLabel* labelCentro;
 
     QFrame* PanelMenu;
-    QPushButton* BotMenuGrados;
     QPushButton* BotMenuUni;
     QPushButton* BotMenuDobles;
     QPushButton* BotMenuInfo;
     QPushButton* BotMenuArtes;
     QPushButton* BotMenuDepor;
-    QPushButton* BotMenuRetro;
     QFrame* PanelMenu2;
     QPushButton* BotMaster;
     QPushButton* botinfo1;
     QPushButton* ButEstadisticas;
-    QPushButton* botinfo2;
-    QPushButton* botinfo3;
     QFrame* PanelMenu4;
     QPushButton* BotArtesPlas;
     QPushButton* BotMusica;
@@ -203,8 +274,6 @@ public:
     QPushButton* BotReq;
     QPushButton* BotSal;
     QPushButton* BotDoblesCar;
-    QPushButton* BotCorte;
-    QPushButton* BotPonde;
     QPushButton* BotImprimirN;
     QPushButton* BotIntUni;
     QPushButton* BotArtesTit;
@@ -232,53 +301,22 @@ public:
     QList<QImage> ImageList1;     // 16 by 16 list icons
     QList<QImage> ImageListRamas; // 40 by 40 branch icons
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void createFrame();
-    void createMenu();
-    void createBrowser();
-    void createContentArea();
-    void createUniversityControls();
-    void createExplanation();
-    void setExplanationTexts();
-    void nameControls();
-    void setUpTexts();
-    void connectHandlers();
-
-    void ListramasDrawItem(QPainter& painter, const QRect& rect, int index);
-    void listgradosDrawCell(QPainter& painter, const QRect& rect, int row, int column);
-    void GridNotasDrawCell(QPainter& painter, const QRect& rect, int row, int column);
-    void ListComunidadDrawItem(QPainter& painter, const QRect& rect, int index);
-    void ListSelDrawItem(QPainter& painter, const QRect& rect, int index);
-
-    void selectDegree(int degree);
-    // Back at the branch list: the last degree's title, buttons, lists and
-    // star map go, as the back action hides them.
-    void clearDegreeDetails();
-    void showDegreeButtons(bool shown);
-    void showTitle(const QString& text);
-    void fillTree(const QString& caption, const std::vector<degree_lists::TreeNode>& nodes);
-    void showGridLines(const QList<GridRow>& rows);
-    void hideStarMap();
-    // Shows the star map blinking where it leaves the selected row of the
-    // degree list in view, scrolling the list when needed.
-    void showStarMap();
-    // The universities browser forgets the place whose degrees it listed.
-    void clearListedPlace();
-    // Over a list of cut-off marks, the edition's note when they are illustrative.
-    void showMarksNote(bool marksListed);
-    void restoreDesignPositions();
-    // The lines of grados.txt (language folder first, else the data folder).
-    QList<QByteArray> degreeTexts() const;
-    void showSentence();
-    void printMasterPage();
+    View view_ = View::Menu;
+    arts_sections::Art art_ = arts_sections::Art::Plastic;
+    int SelectedDegree = 0;
+    bool PrintCollect = false;
+    bool ComposeOnly = false;
+    bool PrintDoubles = false;
+    bool JumpDegree = false;
+    int jumpTarget_ = 0; // the degree JumpDegree jumps to
+    bool TreeWithLeaves = false;
+    bool BranchListShown = false;
+    std::vector<int> RowDegree;
+    std::vector<bool> HeaderRow;
+    QList<QByteArray> ComposeLines;
 
     DataStore& store_;
     Exits exits_;
-    void openWeightings(WeightingsView view, int page);
     TForm7* starMap_ = nullptr;
     std::array<int, 3> designTops_{}; // PanelSel, PanelSelTit, PanelCarSel
     QStringList branchNames_;
@@ -296,16 +334,6 @@ private:
     std::vector<int> doublesRowDegree_; // ListComunidad in the double-degree list
     arts_sections::Sections artSections_; // the open artistic section's file
     int otherStudiesItem_ = 0;
-    void openArt(arts_sections::Art art);
-    arts_sections::Art openArtKind() const;
-    // A title over a list of art schools' telephones, with the edition's note
-    // when the telephones are illustrative.
-    void fillListSel(const QList<QByteArray>& lines);
-    void listPlasticSchools(int community);
-    void listArtsOrOtherStudies(int row);
-    void printArtSection();
-    void printOtherStudiesItem();
-    void listDoublesOfDegree(int row);
     degree_printout::Collected printout_; // the degree printout while PrintCollect
     int explanationStep_ = 0;
     std::array<QRect, 7> coverPlaces_{};

@@ -52,24 +52,15 @@ void TForm1::fillListSel(const QList<QByteArray>& lines)
     ListSel->setLines(shown);
 }
 
-Art TForm1::openArtKind() const
+bool TForm1::plasticArtsOpen() const
 {
-    for (int kind = 0; kind < 4; ++kind)
-        if (ArtKind[size_t(kind)])
-            return Art(kind);
-    return Art::Plastic;
+    return view_ == View::Arts && art_ == Art::Plastic;
 }
 
 void TForm1::openArt(Art art)
 {
-    ArtsMode = true;
-    ArtKind = {};
-    ArtKind[size_t(art)] = true;
-    if (art == Art::Plastic) {
-        OtherStudiesMode = false;
-        DegreePath = false;
-        DoublesMode = false;
-    }
+    view_ = View::Arts;
+    art_ = art;
     PanelMenu->hide();
     PanelMenu4->hide();
     for (QWidget* w : std::initializer_list<QWidget*>{PanelSel, PanelSelTit, ListSel, BotRetroceder, BotImprimirN,
@@ -121,7 +112,7 @@ void TForm1::BotArtesEspClick()
     ListSel->setCursor(Qt::ForbiddenCursor);
     PanelEstrellas->hide();
     ShowWithCircle(PanelSel, 0);
-    if (openArtKind() == Art::Plastic) {
+    if (art_ == Art::Plastic) {
         QStringList names;
         for (const QByteArray& name : arts_sections::specialtyNames(artSections_))
             names << kit::display(name);
@@ -136,8 +127,7 @@ void TForm1::BotArtesEspClick()
 
 void TForm1::BotArtesLugClick()
 {
-    const Art art = openArtKind();
-    if (art == Art::Plastic) {
+    if (art_ == Art::Plastic) {
         ListComunidad->hide();
         PanelMenu->hide();
         for (QWidget* w : std::initializer_list<QWidget*>{PanelEstrellas, PanelSel, PanelSelTit, ListSel, BotRetroceder})
@@ -145,10 +135,10 @@ void TForm1::BotArtesLugClick()
         ListSel->setCursor(Qt::ForbiddenCursor);
         return;
     }
-    if (art == Art::Drama)
+    if (art_ == Art::Drama)
         showTitle(QString());
     ShowWithCircle(PanelSel, 0);
-    fillListSel(arts_sections::wherePlaces(store_, art, artSections_));
+    fillListSel(arts_sections::wherePlaces(store_, art_, artSections_));
     ListSel->setCursor(Qt::PointingHandCursor);
     ShowWithCircle(PanelSel, 1);
 }
@@ -170,7 +160,7 @@ void TForm1::listArtsOrOtherStudies(int row)
     if (row < 0 || row >= ListComunidad->count())
         return;
     const QString rowText = ListComunidad->item(row)->text();
-    if (ArtsMode) {
+    if (view_ == View::Arts) {
         showTitle(rowText.trimmed());
         const QList<QByteArray> lines =
             arts_sections::specialtySchools(store_, arts_sections::plasticSchools(artSections_), row);
@@ -206,10 +196,7 @@ void TForm1::listArtsOrOtherStudies(int row)
 
 void TForm1::BotMenuDeporClick()
 {
-    OtherStudiesMode = true;
-    ArtKind[0] = false;
-    DegreePath = false;
-    DoublesMode = false;
+    view_ = View::OtherStudies;
     otherStudiesItem_ = 0;
     PanelMenu->hide();
     HideSubMenusMouseMove();
@@ -229,7 +216,7 @@ void TForm1::BotMenuDeporClick()
 
 void TForm1::ListSelDblClick(int row)
 {
-    if (!ArtsMode || row < 0 || row >= ListSel->count())
+    if (view_ != View::Arts || row < 0 || row >= ListSel->count())
         return;
     const QString text = ListSel->item(row)->text().trimmed();
     if (text.startsWith(QLatin1String("http")))
@@ -238,10 +225,9 @@ void TForm1::ListSelDblClick(int row)
 
 void TForm1::printArtSection()
 {
-    const Art art = openArtKind();
     PrintCollect = true;
     QList<QByteArray> lines = arts_sections::printout(
-        store_, art, artSections_, degree_lines::toBytes(store_.uiText.bytes(kArtTitles[int(art)])));
+        store_, art_, artSections_, degree_lines::toBytes(store_.uiText.bytes(kArtTitles[int(art_)])));
     PrintCollect = false;
     fillListSel(lines);
     ListSel->show();

@@ -1,12 +1,23 @@
-// TForm1: the back action of the content area.
+// TForm1: the back action of the content area, one way out of each view.
 #include "university/degree_screen.h"
 
 #include "platform/owner_drawn.h"
 
 #include <QFrame>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTextEdit>
+
+namespace {
+
+void hideAll(std::initializer_list<QWidget*> widgets)
+{
+    for (QWidget* w : widgets)
+        w->hide();
+}
+
+} // namespace
 
 void TForm1::restoreDesignPositions()
 {
@@ -18,82 +29,51 @@ void TForm1::restoreDesignPositions()
 void TForm1::BotRetrocederClick()
 {
     HideSubMenusMouseMove();
-    if (MasterShown) {
-        MasterShown = false;
-        for (QWidget* w : std::initializer_list<QWidget*>{LabelMaster, LabelMaster2, PanelSel, PanelSelTit, RichSalidas,
-                                                          BotRetroceder, BotImprimir})
-            w->hide();
-        PanelMenu->show();
-        return;
+    if (view_ != View::MasterPage) {
+        PrintCollect = false;
+        ListSel->setCursor(Qt::ForbiddenCursor);
+        restoreDesignPositions();
     }
-    PrintCollect = false;
-    ListSel->setCursor(Qt::ForbiddenCursor);
-    restoreDesignPositions();
-
-    if (ArtsMode) {
-        ArtsMode = false;
-        ArtKind = {};
-        for (QWidget* w : std::initializer_list<QWidget*>{BotImprimirN, BotRetroceder, ListComunidad, BotArtesTit,
-                                                          BotArtesEsp, BotArtesLug, ListSel, PanelSel, PanelSelTit,
-                                                          PanelCarSel})
-            w->hide();
+    switch (view_) {
+    case View::MasterPage:
+        hideAll({LabelMaster, LabelMaster2, PanelSel, PanelSelTit, RichSalidas, BotRetroceder, BotImprimir});
+        PanelMenu->show();
+        break;
+    case View::Universities:
+        // From a community's places, back to the map.
+        if (!ListComunidad->isHidden()) {
+            ListComunidad->hide();
+            clearListedPlace();
+            PanelEstrellas->show();
+            return;
+        }
+        [[fallthrough]];
+    case View::DegreeBrowser:
+    case View::DegreeDoubles:
+        showDegreeButtons(false);
+        hideAll({BotIntUni, BotImprimir, PanelSel, PanelSelTit, PanelCarSel, ListSel, GridNotas, RichSalidas,
+                 BotRetroceder, ListComunidad, PanelEstrellas, PanelMapa});
+        ListSel->clear();
+        hideStarMap();
+        PanelMenu->show();
+        break;
+    case View::Arts:
+        hideAll({BotImprimirN, BotRetroceder, ListComunidad, BotArtesTit, BotArtesEsp, BotArtesLug, ListSel, PanelSel,
+                 PanelSelTit, PanelCarSel});
         ListSel->clear();
         PanelSelTit->clear();
         PanelCarSel->clear();
         ListSel->setCursor(Qt::ArrowCursor);
-    }
-
-    if (UniversityPath) {
-        if (ListComunidad->isHidden() || DegreePath) {
-            showDegreeButtons(false);
-            for (QWidget* w : std::initializer_list<QWidget*>{BotIntUni, BotImprimir, PanelSel, PanelSelTit, PanelCarSel,
-                                                              ListSel, GridNotas, RichSalidas, BotRetroceder,
-                                                              ListComunidad, PanelEstrellas, PanelMapa})
-                w->hide();
-            ListSel->clear();
-            hideStarMap();
-            PanelMenu->show();
-            UniversityPath = false;
-            return;
-        }
-        ListComunidad->hide();
-        clearListedPlace();
-        PanelEstrellas->show();
-        return;
-    }
-
-    if (!DoublesMode || ListComunidad->isHidden() || DegreePath) {
-        for (QWidget* w : std::initializer_list<QWidget*>{PanelSel, PanelSelTit, ListSel, GridNotas, BotIntUni, BotImprimir})
-            w->hide();
+        [[fallthrough]];
+    case View::Menu:
+    case View::DoubleDegreeList:
+    case View::OtherStudies:
+        hideAll({PanelSel, PanelSelTit, ListSel, GridNotas, BotIntUni, BotImprimir, PanelEstrellas, ListComunidad,
+                 listSel2, BotRetroceder});
         PanelSelTit->clear();
         ListSel->clear();
-        if (DoublesMode) {
-            DoublesMode = false;
-            PanelEstrellas->hide();
-            ListComunidad->hide();
-            listSel2->hide();
-            PanelMenu->show();
-        } else if (OtherStudiesMode) {
-            OtherStudiesMode = false;
-            PanelMenu->show();
-            ListComunidad->hide();
-            ListSel->clear();
-        } else {
-            if (!PanelEstrellas->isHidden()) {
-                PanelEstrellas->hide();
-                BotRetroceder->hide();
-                PanelMenu->show();
-            }
-            if (!ListComunidad->isHidden()) {
-                ListComunidad->hide();
-                PanelEstrellas->show();
-            }
-            PanelMenu->show();
-            return;
-        }
-        BotRetroceder->hide();
-        return;
+        PanelMenu->show();
+        break;
     }
-    ListComunidad->hide();
-    PanelEstrellas->show();
+    view_ = View::Menu;
 }

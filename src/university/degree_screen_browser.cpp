@@ -29,8 +29,7 @@ void TForm1::BotMenuGradosClick()
     PanelSelTit->move(PanelSelTit->x(), designTops_[1] + kBrowserShift);
     PanelCarSel->move(PanelCarSel->x(), designTops_[2] + kBrowserShift);
     RichSalidas->move(RichSalidas->x(), LabelMaster->y());
-    UniversityPath = true;
-    DegreePath = true;
+    view_ = View::DegreeBrowser;
 
     PanelMenu->hide();
     HideSubMenusMouseMove();
@@ -140,11 +139,17 @@ void TForm1::listgradosMouseUp(int row)
 void TForm1::selectDegree(int degree)
 {
     SelectedDegree = degree;
-    DoublesMode = false;
+    leaveDegreeDoubles();
     JumpDegree = false;
     showDegreeButtons(true);
     showTitle(kit::display(text::trim(store_.carreran[SelectedDegree])));
     BotUniClick();
+}
+
+void TForm1::leaveDegreeDoubles()
+{
+    if (view_ == View::DegreeDoubles)
+        view_ = View::DegreeBrowser;
 }
 
 void TForm1::showDegreeButtons(bool shown)
@@ -251,7 +256,7 @@ void TForm1::TreeDblClick(QTreeWidgetItem* node)
 void TForm1::clearDegreeDetails()
 {
     JumpDegree = false;
-    DoublesMode = false;
+    leaveDegreeDoubles();
     hideStarMap();
     showDegreeButtons(false);
     for (QWidget* w : std::initializer_list<QWidget*>{BotIntUni, BotImprimir, ListSel, GridNotas, RichSalidas, listSel2})

@@ -50,9 +50,9 @@ QList<QByteArray> TForm1::degreeTexts() const
 void TForm1::BotReqClick()
 {
     GridNotas->hide();
-    DoublesMode = false;
+    leaveDegreeDoubles();
     if (JumpDegree)
-        SelectedDegree = jumpDegree;
+        SelectedDegree = jumpTarget_;
     hideStarMap();
     RichSalidas->hide();
     showTitle(kit::display(text::trim(store_.carreran[SelectedDegree])));
@@ -77,11 +77,21 @@ void TForm1::BotReqClick()
     ShowWithCircle(PanelSel, 1);
 }
 
+int TForm1::composeRequirements()
+{
+    ComposeOnly = true;
+    composedEnd_ = 0;
+    BotReqClick();
+    // Without a selected degree nothing is composed, and the flag goes all the same.
+    ComposeOnly = false;
+    return composedEnd_;
+}
+
 void TForm1::BotSalClick()
 {
     GridNotas->hide();
     hideStarMap();
-    DoublesMode = false;
+    leaveDegreeDoubles();
     if (SelectedDegree < 1 || SelectedDegree > degree_lines::degreeCount(store_))
         return;
     RichSalidas->show();
@@ -107,7 +117,7 @@ void TForm1::BotSalClick()
 
 void TForm1::BotMasterClick()
 {
-    MasterShown = true;
+    view_ = View::MasterPage;
     PanelMenu->hide();
     PanelMenu2->hide();
     PanelSel->show();
@@ -133,7 +143,7 @@ void TForm1::LabelMaster2MouseUp()
 
 void TForm1::BotImprimirNClick()
 {
-    if (ArtsMode) {
+    if (view_ == View::Arts) {
         printArtSection();
         return;
     }

@@ -19,9 +19,7 @@
 void TForm1::BotMenuDoblesClick()
 {
     PanelMenu2->hide();
-    DoublesMode = true;
-    OtherStudiesMode = false;
-    ArtKind[0] = false;
+    view_ = View::DoubleDegreeList;
     PanelMenu->hide();
     showTitle(store_.uiText[242]);
     PanelSelTit->show();
@@ -39,7 +37,6 @@ void TForm1::BotMenuDoblesClick()
     ListComunidad->setLines(rows);
     ListComunidad->show();
     ListComunidad->raise();
-    DegreePath = true;
 }
 
 void TForm1::listDoublesOfDegree(int row)
@@ -86,10 +83,10 @@ void TForm1::listDoublesOfDegree(int row)
 void TForm1::BotDoblesCarMouseUp()
 {
     if (JumpDegree)
-        SelectedDegree = jumpDegree;
+        SelectedDegree = jumpTarget_;
     if (SelectedDegree < 1 || SelectedDegree > degree_lines::degreeCount(store_))
         return;
-    DoublesMode = true;
+    view_ = View::DegreeDoubles;
     showTitle(store_.uiText[242]);
     RichSalidas->hide();
     const double_degrees::DegreeGrid grid = double_degrees::doublesGrid(store_, SelectedDegree);

@@ -57,7 +57,7 @@ void TForm1::openWeightings(WeightingsView view, int page)
 void TForm1::BotPondeClick()
 {
     GridNotas->hide();
-    DoublesMode = false;
+    leaveDegreeDoubles();
     hideStarMap();
     openWeightings(WeightingsView::Weightings, 0);
 }
@@ -65,7 +65,7 @@ void TForm1::BotPondeClick()
 void TForm1::BotCorteClick()
 {
     GridNotas->hide();
-    DoublesMode = false;
+    leaveDegreeDoubles();
     hideStarMap();
     openWeightings(WeightingsView::CutOffMarks, 0);
 }

@@ -35,9 +35,9 @@ bool isCommunity(int region)
 
 void TForm1::BotUniClick()
 {
-    DoublesMode = false;
+    leaveDegreeDoubles();
     if (JumpDegree)
-        SelectedDegree = jumpDegree;
+        SelectedDegree = jumpTarget_;
     showTitle(kit::display(text::trim(store_.carreran[SelectedDegree])));
     RichSalidas->hide();
     if (SelectedDegree == 0) {
@@ -133,11 +133,7 @@ void TForm1::GridNotasDrawCell(QPainter& painter, const QRect& rect, int row, in
 void TForm1::BotMenuUniClick()
 {
     JumpDegree = false;
-    DegreePath = false;
-    OtherStudiesMode = false;
-    ArtKind[0] = false;
-    DoublesMode = false;
-    UniversityPath = true;
+    view_ = View::Universities;
     PanelMenu->hide();
     HideSubMenusMouseMove();
     PanelSelTit->clear();
@@ -173,7 +169,7 @@ void TForm1::mapaClick()
     if (!isCommunity(hoverCommunity_))
         return;
     PanelMapa->hide();
-    if (ArtsMode && ArtKind[0]) {
+    if (plasticArtsOpen()) {
         listPlasticSchools(hoverCommunity_);
         return;
     }
@@ -208,26 +204,26 @@ void TForm1::ListComunidadDrawItem(QPainter& painter, const QRect& rect, int ind
     painter.fillRect(rect, selected ? ColorSelected : ListComunidad->palette().color(QPalette::Base));
     painter.setPen(selected ? Qt::white : ColorTitle);
     // Other studies: an indented row is a note, written at the left edge.
-    if (OtherStudiesMode && text.startsWith(QStringLiteral("   "))) {
+    if (view_ == View::OtherStudies && text.startsWith(QStringLiteral("   "))) {
         painter.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter, text);
         return;
     }
-    const int icon = UniversityPath ? kPlaceIcon : kBulletIcon;
+    const int icon = view_ == View::Universities ? kPlaceIcon : kBulletIcon;
     painter.drawImage(rect.left() + 2, rect.top() + (rect.height() - 16) / 2, ImageList1.value(icon));
     painter.drawText(rect.adjusted(20, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
 }
 
 void TForm1::ListComunidadClick(int row)
 {
-    if (DoublesMode && DegreePath && !OtherStudiesMode) {
+    if (view_ == View::DoubleDegreeList) {
         listDoublesOfDegree(row);
         return;
     }
-    if ((ArtsMode && ArtKind[0]) || OtherStudiesMode) {
+    if (plasticArtsOpen() || view_ == View::OtherStudies) {
         listArtsOrOtherStudies(row);
         return;
     }
-    if (!UniversityPath || DegreePath || row < 0 || row >= int(placeOfRow_.size()))
+    if (view_ != View::Universities || row < 0 || row >= int(placeOfRow_.size()))
         return;
     const int place = placeOfRow_[size_t(row)];
     // The line that says nothing is studied there leads nowhere.
@@ -273,14 +269,15 @@ void TForm1::clearListedPlace()
 
 void TForm1::GridNotasDblClick(int row)
 {
-    if (!UniversityPath || DegreePath || row < 0 || row >= int(gridRowDegree_.size()))
+    if (view_ != View::Universities || row < 0 || row >= int(gridRowDegree_.size()))
         return;
     const int degree = gridRowDegree_[size_t(row)];
     if (degree == 0)
         return;
     JumpDegree = true;
-    jumpDegree = degree;
-    DegreePath = true;
+    jumpTarget_ = degree;
+    // Reached through a degree, the back action returns to the menu.
+    view_ = View::DegreeBrowser;
     BotRetrocederClick();
     BotMenuGradosClick();
     showDegreeButtons(true);
@@ -298,20 +295,20 @@ void TForm1::BotIntUniMouseUp()
 
 void TForm1::BotImprimirClick()
 {
-    if (MasterShown) {
+    if (view_ == View::MasterPage) {
         printMasterPage();
         return;
     }
-    if (DoublesMode && DegreePath && !ListComunidad->isHidden()) {
+    if (view_ == View::DoubleDegreeList && !ListComunidad->isHidden()) {
         PrintDoubles = true;
         listDoublesOfDegree(ListComunidad->currentRow());
         return;
     }
-    if (OtherStudiesMode) {
+    if (view_ == View::OtherStudies) {
         printOtherStudiesItem();
         return;
     }
-    const bool placeListed = UniversityPath && !DegreePath && !ListComunidad->isHidden() && !GridNotas->isHidden() &&
+    const bool placeListed = view_ == View::Universities && !ListComunidad->isHidden() && !GridNotas->isHidden() &&
                              listedPlace_ >= 1;
     if (!placeListed)
         return;

@@ -42,15 +42,15 @@ public:
     // Stops the stars and hides the window.
     void hideBlinking();
 
-    MapPicture* MapaEstrellas;
-    QLabel* PanelMapa;
-    QTimer* TimerEstrellas;
-
     void TimerEstrellasTimer();
     void MapaEstrellasMouseMove(int x, int y);
     void MapaEstrellasClick();
 
 private:
+    MapPicture* MapaEstrellas;
+    QLabel* PanelMapa;
+    QTimer* TimerEstrellas;
+
     DataStore& store_;
     StarMapHost* host_ = nullptr;
     int pulseA_ = 0;

@@ -43,7 +43,26 @@ public:
     void Botcerrar4Click();
     void ButtonRetroNMouseUp();
 
+    // Controls still reached by member from outside this folder.
     QFrame* PanelCorte;
+    QPushButton* BotCerrar3;
+    QFrame* PanelPonderacion;
+    QPushButton* Botcerrar4;
+    QFrame* Panelinfo;
+    QComboBox* ComboInfo;
+    QPushButton* ButtonRetroN;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createCutOffView();
+    void createWeightingsView();
+    void createInformationView();
+    void nameControls();
+    void setUpTexts();
+    void backToDegreeScreen();
+
     TiledPicture* Imagecorte;
     QLabel* LabelCorteSelecti;
     QLabel* LabelCorte1;
@@ -56,32 +75,15 @@ public:
     OwnerDrawnGrid* L;
     QLabel* LabelCorte3;
     OwnerDrawnGrid* listcalc;
-    QPushButton* BotCerrar3;
 
-    QFrame* PanelPonderacion;
     TiledPicture* ImagePonderacion;
     QLabel* LabelPondera1;
     QLabel* LabelUnis;
     QListWidget* ListUnis;
-    QPushButton* Botcerrar4;
 
-    QFrame* Panelinfo;
     QTextBrowser* WebBrowser1; // the bundled information pages
     QLabel* Labelinfo;
-    QComboBox* ComboInfo;
-    QPushButton* ButtonRetroN;
     QTimer* Timermueve;
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
-private:
-    void createCutOffView();
-    void createWeightingsView();
-    void createInformationView();
-    void nameControls();
-    void setUpTexts();
-    void backToDegreeScreen();
 
     DataStore& store_;
     Exits exits_;

@@ -9,6 +9,7 @@
 #include "kit/hint_bubble.h"
 #include "platform/owner_drawn.h"
 #include "platform/print_service.h"
+#include "support/controls.h"
 #include "support/printed_texts.h"
 #include "support/recording_messages.h"
 #include "support/recording_open.h"
@@ -121,11 +122,21 @@ protected:
 
     QString text(int line) const { return store().uiText[line]; }
 
+    // A control of the screen, found by its objectName.
+    template <typename T = QWidget>
+    T& ui(const char* name) const
+    {
+        return control<T>(*form, name);
+    }
+    bool shown(const char* name) const { return !ui(name).isHidden(); }
+    static bool shown(const QWidget* widget) { return ::shown(widget); }
+
     // The first grid row of a branch list that holds a degree.
     int firstDegreeRow() const
     {
-        for (size_t row = 0; row < form->RowDegree.size(); ++row)
-            if (form->RowDegree[row] != 0)
+        const std::vector<int>& degrees = form->rowDegree();
+        for (size_t row = 0; row < degrees.size(); ++row)
+            if (degrees[row] != 0)
                 return static_cast<int>(row);
         return -1;
     }
@@ -150,14 +161,16 @@ protected:
     // Lists the degrees of the first place that teaches more than `moreThan`.
     int listPlaceTeaching(int moreThan)
     {
+        const OwnerDrawnList& places = ui<OwnerDrawnList>("ListComunidad");
+        const OwnerDrawnGrid& grid = ui<OwnerDrawnGrid>("GridNotas");
         form->BotMenuUniClick();
         for (int community = 1; community <= 17; ++community) {
             clickCommunity(community);
-            for (int row = 0; row < form->ListComunidad->count(); ++row) {
+            for (int row = 0; row < places.count(); ++row) {
                 form->ListComunidadClick(row);
                 int degrees = 0;
-                for (int r = 0; r < form->GridNotas->rowCount(); ++r)
-                    degrees += form->GridNotas->cellText(r, 0).startsWith(QLatin1Char('<'));
+                for (int r = 0; r < grid.rowCount(); ++r)
+                    degrees += grid.cellText(r, 0).startsWith(QLatin1Char('<'));
                 if (degrees > moreThan)
                     return row;
             }

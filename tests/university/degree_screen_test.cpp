@@ -64,10 +64,10 @@ void clickRow(QAbstractItemView* view, const QModelIndex& index)
 TEST_F(DegreeScreen, OpensOnItsMenuWithOnlyLaterSectionsDisabled)
 {
     form->botinformacionClick();
-    EXPECT_TRUE(shown(form->PanelMenu));
-    EXPECT_EQ(form->BotMenuGrados->text(), text(523));
+    EXPECT_TRUE(shown("PanelMenu"));
+    EXPECT_EQ(ui<QPushButton>("BotMenuGrados").text(), text(523));
     // Only the degree statistics wait for their screen.
-    const QList<QPushButton*> later = {form->ButEstadisticas};
+    const QList<QPushButton*> later = {&ui<QPushButton>("ButEstadisticas")};
     for (QPushButton* button : form->findChildren<QPushButton*>())
         EXPECT_EQ(button->isEnabled(), !later.contains(button)) << button->objectName().toStdString();
     EXPECT_EQ(cp1252::decode(store().carreran[0]), text(48));
@@ -79,17 +79,17 @@ TEST_F(DegreeScreen, HeaderRowSelectsNoDegreeAndClearsTheList)
 {
     form->BotMenuGradosClick();
     form->ListramasClick(0);
-    ASSERT_TRUE(form->HeaderRow.at(0));
+    ASSERT_TRUE(form->headerRow().at(0));
     const int degreeRow = firstDegreeRow();
     form->listgradosMouseUp(degreeRow);
-    EXPECT_TRUE(shown(form->GridNotas));
+    EXPECT_TRUE(shown("GridNotas"));
 
     form->listgradosMouseUp(0);
-    EXPECT_EQ(form->SelectedDegree, 0);
-    EXPECT_EQ(form->PanelSelTit->text(), text(48));
-    EXPECT_TRUE(shown(form->BotUni));
-    EXPECT_TRUE(shown(form->BotReq));
-    EXPECT_FALSE(shown(form->GridNotas));
+    EXPECT_EQ(form->selectedDegree(), 0);
+    EXPECT_EQ(ui<QLabel>("PanelSelTit").text(), text(48));
+    EXPECT_TRUE(shown("BotUni"));
+    EXPECT_TRUE(shown("BotReq"));
+    EXPECT_FALSE(shown("GridNotas"));
     EXPECT_FALSE(starMap->isVisible());
 }
 
@@ -98,13 +98,13 @@ TEST_F(DegreeScreen, SelectedDegreeListsWhereItIsStudiedWithMarks)
     form->BotMenuGradosClick();
     form->ListramasClick(degree_lists::kAllDegrees - 1);
     const int row = firstDegreeRow();
-    const int degree = form->RowDegree.at(size_t(row));
+    const int degree = form->rowDegree().at(size_t(row));
     form->listgradosMouseUp(row);
 
-    EXPECT_EQ(form->SelectedDegree, degree);
-    EXPECT_EQ(form->PanelSelTit->text(), cp1252::decode(text::trim(store().carreran[degree])));
-    const OwnerDrawnGrid* grid = form->GridNotas;
-    ASSERT_EQ(grid->rowCount(), form->ComposeLines.size());
+    EXPECT_EQ(form->selectedDegree(), degree);
+    EXPECT_EQ(ui<QLabel>("PanelSelTit").text(), cp1252::decode(text::trim(store().carreran[degree])));
+    const OwnerDrawnGrid* grid = &ui<OwnerDrawnGrid>("GridNotas");
+    ASSERT_EQ(grid->rowCount(), form->composeLines().size());
     EXPECT_TRUE(grid->cellText(0, 0).startsWith(QLatin1Char('-')));
     EXPECT_EQ(grid->cellText(1, 1), QStringLiteral("Not."));
     // Every place of the degree is a row with its mark text in the narrow column.
@@ -129,8 +129,8 @@ TEST_F(DegreeScreen, SelectedDegreeListsWhereItIsStudiedWithMarks)
 
     // The where-to-study list of a degree is no way to jump.
     form->GridNotasDblClick(3);
-    EXPECT_EQ(form->SelectedDegree, degree);
-    EXPECT_FALSE(form->JumpDegree);
+    EXPECT_EQ(form->selectedDegree(), degree);
+    EXPECT_FALSE(form->jumpDegree());
 }
 
 TEST_F(DegreeScreen, TheStarMapStandsInsideTheWindowClearOfItsLabelAndScrollBars)
@@ -145,8 +145,9 @@ TEST_F(DegreeScreen, TheStarMapStandsInsideTheWindowClearOfItsLabelAndScrollBars
     const QRect map(form->mapFromGlobal(starMap->pos()), starMap->size());
     EXPECT_TRUE(form->rect().contains(map)) << "inside the degree window";
     for (const QWidget* clear : std::initializer_list<const QWidget*>{
-             form->labelCentro, form->GridNotas->verticalScrollBar(), form->listgrados->verticalScrollBar(),
-             form->PanelSelTit, form->ButtonRetroN, form->ComboAgru})
+             &ui("labelCentro"), ui<OwnerDrawnGrid>("GridNotas").verticalScrollBar(),
+             ui<OwnerDrawnGrid>("listgrados").verticalScrollBar(), &ui("PanelSelTit"), &ui("ButtonRetroN"),
+             &ui("ComboAgru")})
         EXPECT_FALSE(map.intersects(QRect(clear->mapTo(form.get(), QPoint(0, 0)), clear->size())))
             << clear->objectName().toStdString();
 }
@@ -157,7 +158,7 @@ TEST_F(DegreeScreen, TheStarMapLeavesTheSelectedRowOfALongListInView)
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     form->botinformacionClick();
-    QTest::mouseClick(form->BotMenuGrados, Qt::LeftButton);
+    QTest::mouseClick(&ui<QPushButton>("BotMenuGrados"), Qt::LeftButton);
     const QRect usualPlace(form->mapToGlobal(TForm1::kStarMapPlace), starMap->size());
 
     // A list, a row at the bottom of the rows shown, under where the map stands.
@@ -177,52 +178,56 @@ TEST_F(DegreeScreen, TheStarMapLeavesTheSelectedRowOfALongListInView)
     };
 
     // Social and Legal Sciences: Grado en Derecho.
-    clickRow(form->Listramas, form->Listramas->model()->index(2, 0));
-    const int law = rowReading(form->listgrados, QStringLiteral("Grado en Derecho"));
+    OwnerDrawnList& branches = ui<OwnerDrawnList>("Listramas");
+    OwnerDrawnGrid& degrees = ui<OwnerDrawnGrid>("listgrados");
+    clickRow(&branches, branches.model()->index(2, 0));
+    const int law = rowReading(&degrees, QStringLiteral("Grado en Derecho"));
     ASSERT_GE(law, 0);
-    expectClearAfterClicking(form->listgrados, form->listgrados->model()->index(law, 0), "Grado en Derecho");
-    EXPECT_EQ(form->PanelSelTit->text(), QStringLiteral("Grado en Derecho"));
+    expectClearAfterClicking(&degrees, degrees.model()->index(law, 0), "Grado en Derecho");
+    EXPECT_EQ(ui<QLabel>("PanelSelTit").text(), QStringLiteral("Grado en Derecho"));
 
     // Every degree: the last row, which no scrolling lifts above the map.
-    QTest::mouseClick(form->ButtonRetroN, Qt::LeftButton);
-    clickRow(form->Listramas, form->Listramas->model()->index(degree_lists::kAllDegrees - 1, 0));
-    const int last = form->listgrados->rowCount() - 1;
-    expectClearAfterClicking(form->listgrados, form->listgrados->model()->index(last, 0), "the last degree");
+    QTest::mouseClick(&ui<QPushButton>("ButtonRetroN"), Qt::LeftButton);
+    clickRow(&branches, branches.model()->index(degree_lists::kAllDegrees - 1, 0));
+    const int last = degrees.rowCount() - 1;
+    expectClearAfterClicking(&degrees, degrees.model()->index(last, 0), "the last degree");
 
     // The same in a tree of degrees.
     form->ComboAgruChange(4);
-    QTreeWidgetItem* node = form->Tree->topLevelItem(form->Tree->topLevelItemCount() - 12);
-    expectClearAfterClicking(form->Tree, form->Tree->indexFromItem(node), "a node of the ungrouped tree");
+    QTreeWidget& tree = ui<QTreeWidget>("Tree");
+    QTreeWidgetItem* node = tree.topLevelItem(tree.topLevelItemCount() - 12);
+    expectClearAfterClicking(&tree, tree.indexFromItem(node), "a node of the ungrouped tree");
 }
 
 TEST_F(DegreeScreen, BackToTheBranchesLeavesNoDegreeBehind)
 {
     form->show();
     form->botinformacionClick();
-    QTest::mouseClick(form->BotMenuGrados, Qt::LeftButton);
-    clickRow(form->Listramas, form->Listramas->model()->index(1, 0)); // Sciences
-    const int biology = rowReading(form->listgrados, QStringLiteral("Grado en Biología"));
+    QTest::mouseClick(&ui<QPushButton>("BotMenuGrados"), Qt::LeftButton);
+    OwnerDrawnList& branches = ui<OwnerDrawnList>("Listramas");
+    OwnerDrawnGrid& degrees = ui<OwnerDrawnGrid>("listgrados");
+    const QLabel& title = ui<QLabel>("PanelSelTit");
+    clickRow(&branches, branches.model()->index(1, 0)); // Sciences
+    const int biology = rowReading(&degrees, QStringLiteral("Grado en Biología"));
     ASSERT_GE(biology, 0);
-    clickRow(form->listgrados, form->listgrados->model()->index(biology, 0));
-    ASSERT_EQ(form->PanelSelTit->text(), QStringLiteral("Grado en Biología"));
-    ASSERT_TRUE(form->BotReq->isVisible());
+    clickRow(&degrees, degrees.model()->index(biology, 0));
+    ASSERT_EQ(title.text(), QStringLiteral("Grado en Biología"));
+    ASSERT_TRUE(ui("BotReq").isVisible());
 
-    QTest::mouseClick(form->ButtonRetroN, Qt::LeftButton);
-    ASSERT_TRUE(form->Listramas->isVisible()) << "back at the branches";
-    EXPECT_TRUE(form->PanelSelTit->text().isEmpty()) << "no previous degree in the title";
-    for (QPushButton* b : {form->BotUni, form->BotReq, form->BotSal, form->BotDoblesCar, form->BotPonde, form->BotCorte,
-                           form->BotImprimirN, form->BotIntUni, form->BotImprimir})
-        EXPECT_FALSE(b->isVisible()) << b->objectName().toStdString();
-    for (QWidget* w : std::initializer_list<QWidget*>{form->GridNotas, form->ListSel, form->RichSalidas, form->PanelCarSel})
-        EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+    QTest::mouseClick(&ui<QPushButton>("ButtonRetroN"), Qt::LeftButton);
+    ASSERT_TRUE(branches.isVisible()) << "back at the branches";
+    EXPECT_TRUE(title.text().isEmpty()) << "no previous degree in the title";
+    for (const char* name : {"BotUni", "BotReq", "BotSal", "BotDoblesCar", "BotPonde", "BotCorte", "BotImprimirN",
+                             "BotIntUni", "BotImprimir", "GridNotas", "ListSel", "RichSalidas", "PanelCarSel"})
+        EXPECT_FALSE(ui(name).isVisible()) << name;
     EXPECT_FALSE(starMap->isVisible());
 
     // The next degree is shown as before.
-    clickRow(form->Listramas, form->Listramas->model()->index(1, 0));
-    clickRow(form->listgrados, form->listgrados->model()->index(biology, 0));
-    EXPECT_EQ(form->PanelSelTit->text(), QStringLiteral("Grado en Biología"));
-    EXPECT_TRUE(form->GridNotas->isVisible());
-    EXPECT_TRUE(form->BotReq->isVisible());
+    clickRow(&branches, branches.model()->index(1, 0));
+    clickRow(&degrees, degrees.model()->index(biology, 0));
+    EXPECT_EQ(title.text(), QStringLiteral("Grado en Biología"));
+    EXPECT_TRUE(ui("GridNotas").isVisible());
+    EXPECT_TRUE(ui("BotReq").isVisible());
 }
 
 TEST_F(DegreeScreen, IllustrativeMarksCarryTheEditionsNote)
@@ -231,17 +236,17 @@ TEST_F(DegreeScreen, IllustrativeMarksCarryTheEditionsNote)
     form->ListramasClick(degree_lists::kAllDegrees - 1);
     form->listgradosMouseUp(firstDegreeRow());
     EXPECT_FALSE(store().figureSources.illustrative(FigureDomain::CutOffMarks)) << "the bundled marks are official";
-    EXPECT_FALSE(shown(form->PanelCarSel));
+    EXPECT_FALSE(shown("PanelCarSel"));
 
     FixtureFolder folder;
     folder.writeLines("ilustra", {"1"});
     folder.writeLines("nota", {"Cifras orientativas, no oficiales"});
     ASSERT_TRUE(store().figureSources.load(folder.context(), "ilustra", "nota"));
     form->listgradosMouseUp(firstDegreeRow());
-    EXPECT_TRUE(shown(form->PanelCarSel));
-    EXPECT_EQ(form->PanelCarSel->text(), "Cifras orientativas, no oficiales");
+    EXPECT_TRUE(shown("PanelCarSel"));
+    EXPECT_EQ(ui<QLabel>("PanelCarSel").text(), "Cifras orientativas, no oficiales");
     form->listgradosMouseUp(0);
-    EXPECT_FALSE(shown(form->PanelCarSel)) << "no marks, no note";
+    EXPECT_FALSE(shown("PanelCarSel")) << "no marks, no note";
 }
 
 TEST_F(DegreeScreen, TheAlternativeNameColumnStaysBesideTheScrollBar)
@@ -250,7 +255,7 @@ TEST_F(DegreeScreen, TheAlternativeNameColumnStaysBesideTheScrollBar)
     form->BotMenuGradosClick();
     form->ListramasClick(degree_lists::kAllDegrees - 1);
     QApplication::processEvents();
-    const OwnerDrawnGrid* grid = form->listgrados;
+    const OwnerDrawnGrid* grid = &ui<OwnerDrawnGrid>("listgrados");
     ASSERT_TRUE(grid->verticalScrollBar()->isVisible()) << "a long list";
     EXPECT_LE(grid->columnViewportPosition(1) + grid->columnWidth(1), grid->viewport()->width());
     EXPECT_EQ(grid->columnWidth(1), 12);
@@ -262,22 +267,24 @@ TEST_F(DegreeScreen, DegreeWithAlternativeNamesShowsItsMarkAndHint)
     form->ListramasClick(degree_lists::kAllDegrees - 1);
     int withNames = -1;
     int without = -1;
-    for (int row = 0; row < int(form->RowDegree.size()); ++row) {
-        const int d = form->RowDegree[size_t(row)];
+    const std::vector<int>& rowDegree = form->rowDegree();
+    for (int row = 0; row < int(rowDegree.size()); ++row) {
+        const int d = rowDegree[size_t(row)];
         if (d == 0)
             continue;
         (store().altNames[size_t(d)].count > 0 ? withNames : without) = row;
     }
     ASSERT_GE(withNames, 0);
     ASSERT_GE(without, 0);
-    EXPECT_EQ(form->listgrados->cellText(withNames, 1), QStringLiteral("+"));
-    EXPECT_EQ(form->listgrados->cellText(without, 1), QString());
+    OwnerDrawnGrid& degrees = ui<OwnerDrawnGrid>("listgrados");
+    EXPECT_EQ(degrees.cellText(withNames, 1), QStringLiteral("+"));
+    EXPECT_EQ(degrees.cellText(without, 1), QString());
     installHintBubbles();
     form->show();
-    QWidget* rows = form->listgrados->viewport();
-    form->listgrados->scrollTo(form->listgrados->model()->index(withNames, 0));
+    QWidget* rows = degrees.viewport();
+    degrees.scrollTo(degrees.model()->index(withNames, 0));
     QApplication::processEvents();
-    const QPoint over = form->listgrados->visualRect(form->listgrados->model()->index(withNames, 0)).center();
+    const QPoint over = degrees.visualRect(degrees.model()->index(withNames, 0)).center();
     QTest::mouseMove(rows, over);
     const QString hint = rows->toolTip();
     EXPECT_TRUE(hint.startsWith(QStringLiteral("    ") + text(538))) << "the heading keeps its indent";
@@ -293,7 +300,7 @@ TEST_F(DegreeScreen, DegreeWithAlternativeNamesShowsItsMarkAndHint)
         EXPECT_LE(bubble->fontMetrics().horizontalAdvance(line), area.width()) << line.toStdString();
     EXPECT_LT(area.height(), int(lines.size() + 1) * bubble->fontMetrics().lineSpacing()) << "one line each";
     form->listgradosMouseMove(without);
-    EXPECT_TRUE(form->listgrados->viewport()->toolTip().isEmpty());
+    EXPECT_TRUE(degrees.viewport()->toolTip().isEmpty());
     EXPECT_FALSE(hintShown()) << "another row cancels the hint";
 }
 
@@ -301,48 +308,99 @@ TEST_F(DegreeScreen, ButtonRetroNReturnsToTheBranchesThenToTheMenu)
 {
     form->BotMenuGradosClick();
     form->ListramasClick(1);
-    EXPECT_FALSE(form->BranchListShown);
+    EXPECT_FALSE(form->branchListShown());
     form->ButtonRetroNClick();
-    EXPECT_TRUE(form->BranchListShown);
-    EXPECT_TRUE(shown(form->Listramas));
-    EXPECT_FALSE(shown(form->listgrados));
+    EXPECT_TRUE(form->branchListShown());
+    EXPECT_TRUE(shown("Listramas"));
+    EXPECT_FALSE(shown("listgrados"));
 
     form->ComboAgruChange(3);
-    EXPECT_TRUE(shown(form->Tree));
-    EXPECT_EQ(form->Labelgrados->text(), text(376));
-    EXPECT_EQ(form->Tree->topLevelItemCount(), 11);
+    EXPECT_TRUE(shown("Tree"));
+    EXPECT_EQ(ui<QLabel>("Labelgrados").text(), text(376));
+    EXPECT_EQ(ui<QTreeWidget>("Tree").topLevelItemCount(), 11);
     form->ButtonRetroNClick();
-    EXPECT_TRUE(shown(form->Listramas));
-    EXPECT_FALSE(shown(form->Tree));
+    EXPECT_TRUE(shown("Listramas"));
+    EXPECT_FALSE(shown("Tree"));
 
     form->ButtonRetroNClick();
-    EXPECT_FALSE(shown(form->PanelTree));
-    EXPECT_TRUE(shown(form->PanelMenu));
-    EXPECT_FALSE(form->UniversityPath);
-    EXPECT_FALSE(shown(form->PanelSel));
+    EXPECT_FALSE(shown("PanelTree"));
+    EXPECT_TRUE(shown("PanelMenu"));
+    EXPECT_EQ(form->view(), TForm1::View::Menu);
+    EXPECT_FALSE(shown("PanelSel"));
+}
+
+TEST_F(DegreeScreen, EveryViewLeadsBackToTheMenu)
+{
+    using namespace ui_steps;
+    using View = TForm1::View;
+    store().run.animationEnabled = false;
+    form->show();
+    form->botinformacionClick();
+    const QPoint andalusia = pointOf(1).value_or(QPoint());
+    auto in = [this](View view) { return [this, view] { return form->view() == view; }; };
+    const auto atMenu = [this] {
+        return form->view() == View::Menu && shown("PanelMenu") && !shown("PanelSel") && !shown("PanelTree") &&
+               !shown("ListComunidad") && !shown("BotRetroceder") && !starMap->isVisible();
+    };
+    run(*form, {
+        {"BotMenuGrados", click(), in(View::DegreeBrowser), "the degree browser"},
+        {"ButtonRetroN", click(), atMenu, "back to the menu"},
+        {"BotMenuGrados", click(), in(View::DegreeBrowser), "the degree browser again"},
+        {"Listramas", clickRow(degree_lists::kAllDegrees - 1), in(View::DegreeBrowser), "every degree listed"},
+    });
+    run(*form, {
+        {"listgrados", clickRow(firstDegreeRow()), in(View::DegreeBrowser), "a degree selected"},
+        {"BotDoblesCar", click(), [&] { return form->view() == View::DegreeDoubles && form->doublesMode(); },
+         "its double degrees on the grid"},
+        {"BotUni", click(), [&] { return form->view() == View::DegreeBrowser && !form->doublesMode(); },
+         "where it is studied instead"},
+        {"BotDoblesCar", click(), in(View::DegreeDoubles), "its double degrees again"},
+        {"ButtonRetroN", click(), in(View::DegreeBrowser), "back to the branches"},
+        {"ButtonRetroN", click(), atMenu, "back to the menu"},
+        {"BotMenuUni", click(), in(View::Universities), "the universities browser"},
+        {"mapa", hover(andalusia), in(View::Universities), "a community under the pointer"},
+        {"mapa", clickAt(andalusia), [&] { return form->view() == View::Universities && shown("ListComunidad"); },
+         "its places"},
+        {"BotRetroceder", click(), [&] { return form->view() == View::Universities && shown("PanelEstrellas"); },
+         "back to the map"},
+        {"BotRetroceder", click(), atMenu, "back to the menu"},
+        {"BotMenuDobles", click(), [&] { return form->view() == View::DoubleDegreeList && form->doublesMode(); },
+         "the double degrees"},
+        {"BotRetroceder", click(), atMenu, "back to the menu"},
+        {"BotMenuDepor", click(), in(View::OtherStudies), "the other studies"},
+        {"BotRetroceder", click(), atMenu, "back to the menu"},
+        {"BotMenuArtes", hover(), [&] { return shown("PanelMenu4"); }, "the arts menu"},
+        {"BotDanza", click(), [&] { return form->view() == View::Arts && form->art() == arts_sections::Art::Dance; },
+         "dance"},
+        {"BotRetroceder", click(), atMenu, "back to the menu"},
+        {"BotMenuInfo", hover(), [&] { return shown("PanelMenu2"); }, "the information menu"},
+        {"BotMaster", click(), in(View::MasterPage), "the master's page"},
+        {"BotRetroceder", click(), atMenu, "back to the menu"},
+    });
 }
 
 TEST_F(DegreeScreen, TreeNodesSelectDegreesAndGroupsSelectNone)
 {
     form->BotMenuGradosClick();
     form->ComboAgruChange(4);
-    ASSERT_EQ(form->Tree->topLevelItemCount(), degree_lines::degreeCount(store()));
-    QTreeWidgetItem* third = form->Tree->topLevelItem(2);
+    const QTreeWidget& tree = ui<QTreeWidget>("Tree");
+    ASSERT_EQ(tree.topLevelItemCount(), degree_lines::degreeCount(store()));
+    QTreeWidgetItem* third = tree.topLevelItem(2);
     EXPECT_EQ(third->data(0, Qt::UserRole).toInt(), 3); // Castilian keeps file order
     form->TreeClick(third);
-    EXPECT_EQ(form->SelectedDegree, 3);
-    EXPECT_TRUE(shown(form->GridNotas));
+    EXPECT_EQ(form->selectedDegree(), 3);
+    EXPECT_TRUE(shown("GridNotas"));
 
     form->ComboAgruChange(1);
     QTreeWidgetItem* group = nullptr;
-    for (int i = 0; i < form->Tree->topLevelItemCount() && !group; ++i)
-        if (form->Tree->topLevelItem(i)->childCount() > 0)
-            group = form->Tree->topLevelItem(i);
+    for (int i = 0; i < tree.topLevelItemCount() && !group; ++i)
+        if (tree.topLevelItem(i)->childCount() > 0)
+            group = tree.topLevelItem(i);
     ASSERT_NE(group, nullptr);
     EXPECT_TRUE(group->text(0).endsWith(QStringLiteral(" (%1)").arg(group->childCount())));
     form->TreeClick(group);
-    EXPECT_TRUE(form->PanelSelTit->text().isEmpty());
-    EXPECT_FALSE(shown(form->GridNotas));
+    EXPECT_TRUE(ui<QLabel>("PanelSelTit").text().isEmpty());
+    EXPECT_FALSE(shown("GridNotas"));
     EXPECT_FALSE(starMap->isVisible());
 }
 
@@ -352,10 +410,11 @@ TEST_F(DegreeScreen, UngroupedListIsSortedInTheOtherLanguages)
     ASSERT_TRUE(store().run.nonCastilian);
     form->BotMenuGradosClick();
     form->ComboAgruChange(4);
-    ASSERT_EQ(form->Tree->topLevelItemCount(), degree_lines::degreeCount(store()));
-    for (int i = 1; i < form->Tree->topLevelItemCount(); ++i) {
-        const int upper = form->Tree->topLevelItem(i - 1)->data(0, Qt::UserRole).toInt();
-        const int lower = form->Tree->topLevelItem(i)->data(0, Qt::UserRole).toInt();
+    const QTreeWidget& tree = ui<QTreeWidget>("Tree");
+    ASSERT_EQ(tree.topLevelItemCount(), degree_lines::degreeCount(store()));
+    for (int i = 1; i < tree.topLevelItemCount(); ++i) {
+        const int upper = tree.topLevelItem(i - 1)->data(0, Qt::UserRole).toInt();
+        const int lower = tree.topLevelItem(i)->data(0, Qt::UserRole).toInt();
         const auto prefix = [this](int d) { return text::cut(store().carreran[d], 10); };
         ASSERT_TRUE(prefix(upper) < prefix(lower) || (prefix(upper) == prefix(lower) && upper < lower))
             << "node " << i;
@@ -386,60 +445,62 @@ TEST_F(DegreeScreen, BotMenuRetroLeavesForTheAssistantTheWorldOrTheMenu)
         form->BotMenuRetroClick();
         EXPECT_EQ(went, QStringList{QString::fromLatin1(c.expected)});
         EXPECT_FALSE(form->isVisible());
-        EXPECT_FALSE(shown(form->PanelMenu));
+        EXPECT_FALSE(shown("PanelMenu"));
     }
 }
 
 TEST_F(DegreeScreen, CeutaAndMelillaListThePlacesOfAndalusia)
 {
+    const OwnerDrawnList& places = ui<OwnerDrawnList>("ListComunidad");
     form->BotMenuUniClick();
     clickCommunity(1);
     QStringList andalusia;
-    for (int row = 0; row < form->ListComunidad->count(); ++row)
-        andalusia << form->ListComunidad->item(row)->text();
+    for (int row = 0; row < places.count(); ++row)
+        andalusia << places.item(row)->text();
     ASSERT_FALSE(andalusia.isEmpty());
     form->BotRetrocederClick();
-    EXPECT_TRUE(shown(form->PanelEstrellas));
+    EXPECT_TRUE(shown("PanelEstrellas"));
     for (int community : {18, 19}) {
         clickCommunity(community);
         QStringList listed;
-        for (int row = 0; row < form->ListComunidad->count(); ++row)
-            listed << form->ListComunidad->item(row)->text();
+        for (int row = 0; row < places.count(); ++row)
+            listed << places.item(row)->text();
         EXPECT_EQ(listed, andalusia) << "community " << community;
-        EXPECT_FALSE(shown(form->PanelEstrellas));
+        EXPECT_FALSE(shown("PanelEstrellas"));
         form->BotRetrocederClick();
     }
     // The sea does nothing.
     form->mapaMouseMove(1, 1);
     form->mapaClick();
-    EXPECT_TRUE(shown(form->PanelEstrellas));
+    EXPECT_TRUE(shown("PanelEstrellas"));
 }
 
 TEST_F(DegreeScreen, UniversityListJumpsToADegreeOnDoubleClick)
 {
     ASSERT_GE(listPlaceTeaching(15), 0);
-    EXPECT_TRUE(shown(form->BotIntUni));
-    EXPECT_TRUE(form->GridNotas->cellText(0, 0).startsWith(QLatin1Char('-')));
+    EXPECT_TRUE(shown("BotIntUni"));
+    const OwnerDrawnGrid& grid = ui<OwnerDrawnGrid>("GridNotas");
+    EXPECT_TRUE(grid.cellText(0, 0).startsWith(QLatin1Char('-')));
     int degreeRow = -1;
-    for (int r = 0; r < form->GridNotas->rowCount() && degreeRow < 0; ++r)
-        if (form->GridNotas->cellText(r, 0).startsWith(QLatin1Char('<')))
+    for (int r = 0; r < grid.rowCount() && degreeRow < 0; ++r)
+        if (grid.cellText(r, 0).startsWith(QLatin1Char('<')))
             degreeRow = r;
     ASSERT_GE(degreeRow, 0);
     form->GridNotasDblClick(0); // a branch header
-    EXPECT_FALSE(form->JumpDegree);
+    EXPECT_FALSE(form->jumpDegree());
 
     form->GridNotasDblClick(degreeRow);
-    EXPECT_TRUE(form->JumpDegree);
-    EXPECT_TRUE(form->DegreePath);
-    const int degree = form->SelectedDegree;
+    EXPECT_TRUE(form->jumpDegree());
+    EXPECT_EQ(form->view(), TForm1::View::DegreeBrowser);
+    const int degree = form->selectedDegree();
     EXPECT_GT(degree, 0);
-    EXPECT_TRUE(shown(form->PanelTree));
-    EXPECT_TRUE(shown(form->Listramas));
-    EXPECT_FALSE(shown(form->ListComunidad));
-    EXPECT_FALSE(shown(form->BotIntUni));
-    EXPECT_TRUE(shown(form->BotUni));
-    EXPECT_EQ(form->PanelSelTit->text(), cp1252::decode(text::trim(store().carreran[degree])));
-    EXPECT_EQ(form->GridNotas->rowCount(), composeWhereToStudy(store(), degree).lines.size());
+    EXPECT_TRUE(shown("PanelTree"));
+    EXPECT_TRUE(shown("Listramas"));
+    EXPECT_FALSE(shown("ListComunidad"));
+    EXPECT_FALSE(shown("BotIntUni"));
+    EXPECT_TRUE(shown("BotUni"));
+    EXPECT_EQ(ui<QLabel>("PanelSelTit").text(), cp1252::decode(text::trim(store().carreran[degree])));
+    EXPECT_EQ(grid.rowCount(), composeWhereToStudy(store(), degree).lines.size());
 }
 
 TEST_F(DegreeScreen, UniversityListPrintsAndOpensItsWebPage)
@@ -463,16 +524,17 @@ TEST_F(DegreeScreen, UniversityListPrintsAndOpensItsWebPage)
     for (const PrintedItem& item : printer.jobs[0].pages.at(0))
         printed << item.text;
     const QString all = printed.join(QLatin1Char('|'));
-    EXPECT_TRUE(all.contains(text(289) + QStringLiteral(": ") + form->PanelSelTit->text())) << all.toStdString();
+    EXPECT_TRUE(all.contains(text(289) + QStringLiteral(": ") + ui<QLabel>("PanelSelTit").text()))
+        << all.toStdString();
     EXPECT_TRUE(all.contains(text(296)));
-    EXPECT_TRUE(all.contains(form->GridNotas->cellText(0, 0).left(40).trimmed()));
+    EXPECT_TRUE(all.contains(ui<OwnerDrawnGrid>("GridNotas").cellText(0, 0).left(40).trimmed()));
 
     // Back on the map, and in another community, the last place is gone.
     form->BotRetrocederClick();
-    EXPECT_FALSE(shown(form->GridNotas));
-    EXPECT_FALSE(shown(form->BotImprimir));
+    EXPECT_FALSE(shown("GridNotas"));
+    EXPECT_FALSE(shown("BotImprimir"));
     clickCommunity(13);
-    EXPECT_FALSE(shown(form->GridNotas)) << "no degrees beside the new place list";
+    EXPECT_FALSE(shown("GridNotas")) << "no degrees beside the new place list";
     form->BotImprimirClick();
     EXPECT_EQ(printer.jobs.size(), 1u) << "nothing to print before a place is chosen";
 }
@@ -491,37 +553,39 @@ TEST_F(DegreeScreen, MainControlsAnswerRealInput)
     int degreeRow = -1;
 
     run(*form, {
-        {"BotMenuInfo", hover(), [&] { return shown(form->PanelMenu2); }, "the information menu opens"},
-        {"BotMenuArtes", hover(), [&] { return shown(form->PanelMenu4) && !shown(form->PanelMenu2); },
+        {"BotMenuInfo", hover(), [&] { return shown("PanelMenu2"); }, "the information menu opens"},
+        {"BotMenuArtes", hover(), [&] { return shown("PanelMenu4") && !shown("PanelMenu2"); },
          "the arts menu replaces it"},
-        {"BotMenuGrados", click(), [&] { return shown(form->PanelTree) && form->Listramas->count() > 0; },
+        {"BotMenuGrados", click(), [&] { return shown("PanelTree") && ui<OwnerDrawnList>("Listramas").count() > 0; },
          "the branches are listed"},
         {"Listramas", clickRow(degree_lists::kAllDegrees - 1),
          [&] {
              degreeRow = firstDegreeRow();
-             return shown(form->listgrados) && degreeRow >= 0;
+             return shown("listgrados") && degreeRow >= 0;
          },
          "every degree is listed"},
     });
     run(*form, {
         {"listgrados", clickRow(degreeRow),
          [&] {
-             return form->SelectedDegree == form->RowDegree.at(size_t(degreeRow)) && shown(form->GridNotas) &&
+             return form->selectedDegree() == form->rowDegree().at(size_t(degreeRow)) && shown("GridNotas") &&
                     starMap->isVisible();
          },
          "the degree's places are listed and the star map blinks"},
-        {"ButtonRetroN", click(), [&] { return shown(form->Listramas) && !shown(form->listgrados); },
+        {"ButtonRetroN", click(), [&] { return shown("Listramas") && !shown("listgrados"); },
          "back to the branches"},
-        {"ButtonRetroN", click(), [&] { return shown(form->PanelMenu); }, "back to the screen's menu"},
-        {"BotMenuUni", click(), [&] { return shown(form->PanelEstrellas); }, "the map of communities"},
-        {"mapa", hover(andalusia), [&] { return shown(form->PanelMapa); }, "the community under the pointer is named"},
-        {"mapa", clickAt(andalusia), [&] { return shown(form->ListComunidad) && form->ListComunidad->count() > 0; },
+        {"ButtonRetroN", click(), [&] { return shown("PanelMenu"); }, "back to the screen's menu"},
+        {"BotMenuUni", click(), [&] { return shown("PanelEstrellas"); }, "the map of communities"},
+        {"mapa", hover(andalusia), [&] { return shown("PanelMapa"); }, "the community under the pointer is named"},
+        {"mapa", clickAt(andalusia),
+         [&] { return shown("ListComunidad") && ui<OwnerDrawnList>("ListComunidad").count() > 0; },
          "its places are listed"},
-        {"ListComunidad", clickRow(0), [&] { return shown(form->GridNotas) && form->GridNotas->rowCount() > 0; },
+        {"ListComunidad", clickRow(0),
+         [&] { return shown("GridNotas") && ui<OwnerDrawnGrid>("GridNotas").rowCount() > 0; },
          "the place's degrees are listed"},
-        {"BotRetroceder", click(), [&] { return !shown(form->ListComunidad) && shown(form->PanelEstrellas); },
+        {"BotRetroceder", click(), [&] { return !shown("ListComunidad") && shown("PanelEstrellas"); },
          "back to the map"},
-        {"BotRetroceder", click(), [&] { return shown(form->PanelMenu); }, "back to the screen's menu"},
+        {"BotRetroceder", click(), [&] { return shown("PanelMenu"); }, "back to the screen's menu"},
         {"BotMenuRetro", click(), [&] { return !form->isVisible() && wentBack == 1; }, "the screen leaves"},
     });
 }

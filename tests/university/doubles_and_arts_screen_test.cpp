@@ -40,11 +40,22 @@ protected:
         form->botinformacionClick();
     }
 
+    OwnerDrawnList& listComunidad() const { return ui<OwnerDrawnList>("ListComunidad"); }
+    OwnerDrawnList& listSel() const { return ui<OwnerDrawnList>("ListSel"); }
+    QListWidget& listSel2() const { return ui<QListWidget>("listSel2"); }
+    OwnerDrawnGrid& gridNotas() const { return ui<OwnerDrawnGrid>("GridNotas"); }
+
+    // Clicks an item of a list, as the pupil does.
+    static void clickItem(QListWidget& list, int row)
+    {
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(row)).center());
+    }
+
     // The first row of ListComunidad that is not a header.
     int firstDegreeRowOfList() const
     {
-        for (int row = 0; row < form->ListComunidad->count(); ++row)
-            if (!form->ListComunidad->item(row)->text().startsWith(QLatin1Char('-')))
+        for (int row = 0; row < listComunidad().count(); ++row)
+            if (!listComunidad().item(row)->text().startsWith(QLatin1Char('-')))
                 return row;
         return -1;
     }
@@ -58,47 +69,46 @@ TEST_F(DoublesAndArts, DoubleDegreesFromTheMenuListAndPrintADegreesPairs)
         {"BotMenuDobles", click(),
          [&] {
              row = firstDegreeRowOfList();
-             return form->DoublesMode && shown(form->ListComunidad) && !shown(form->PanelMenu) && row > 0 &&
-                    form->ListComunidad->item(0)->text().startsWith(QStringLiteral("- ")) &&
-                    form->PanelSelTit->text() == text(242);
+             return form->doublesMode() && shown("ListComunidad") && !shown("PanelMenu") && row > 0 &&
+                    listComunidad().item(0)->text().startsWith(QStringLiteral("- ")) &&
+                    ui<QLabel>("PanelSelTit").text() == text(242);
          },
          "the degrees with double degrees are listed by branch"},
     });
     run(*form, {
         {"ListComunidad", clickRow(row),
          [&] {
-             return shown(form->listSel2) && !shown(form->ListSel) && form->listSel2->count() > 1 &&
-                    form->listSel2->item(0)->text().startsWith(QStringLiteral("        ")) && shown(form->BotImprimir);
+             return shown("listSel2") && !shown("ListSel") && listSel2().count() > 1 &&
+                    listSel2().item(0)->text().startsWith(QStringLiteral("        ")) && shown("BotImprimir");
          },
          "the degree's double degrees are listed university by university"},
         {"BotImprimir", click(), [&] { return printer.jobs.size() == 1; }, "they are printed"},
     });
-    EXPECT_EQ(form->listSel2->item(0)->foreground().color(), QColor(Qt::red));
+    EXPECT_EQ(listSel2().item(0)->foreground().color(), QColor(Qt::red));
     const QString all = printedTexts(printer.jobs[0]).join(QLatin1Char('|'));
     EXPECT_TRUE(all.contains(text(242) + QStringLiteral(": "))) << all.toStdString();
-    EXPECT_TRUE(all.contains(form->listSel2->item(1)->text().trimmed())) << all.toStdString();
-    EXPECT_FALSE(form->PrintDoubles);
+    EXPECT_TRUE(all.contains(listSel2().item(1)->text().trimmed())) << all.toStdString();
+    EXPECT_FALSE(form->printDoubles());
     run(*form, {{"BotRetroceder", click(),
-                 [&] { return shown(form->PanelMenu) && !form->DoublesMode && !shown(form->listSel2); },
+                 [&] { return shown("PanelMenu") && !form->doublesMode() && !shown("listSel2"); },
                  "back to the screen's menu"}});
 }
 
 TEST_F(DoublesAndArts, ADegreesNameCutInItsPairsEndsAtAWordAndShowsWholeOnHover)
 {
-    QTest::mouseClick(form->BotMenuDobles, Qt::LeftButton);
+    QTest::mouseClick(&ui<QPushButton>("BotMenuDobles"), Qt::LeftButton);
     int longName = -1;
-    for (int row = 0; row < form->ListComunidad->count() && longName < 0; ++row)
-        if (!form->ListComunidad->item(row)->text().startsWith(QLatin1Char('-')) &&
-            form->ListComunidad->item(row)->text().trimmed().size() > 20)
+    for (int row = 0; row < listComunidad().count() && longName < 0; ++row)
+        if (!listComunidad().item(row)->text().startsWith(QLatin1Char('-')) &&
+            listComunidad().item(row)->text().trimmed().size() > 20)
             longName = row;
     ASSERT_GE(longName, 0);
-    const QString whole = form->ListComunidad->item(longName)->text().trimmed();
-    QTest::mouseClick(form->ListComunidad->viewport(), Qt::LeftButton, {},
-                      form->ListComunidad->visualItemRect(form->ListComunidad->item(longName)).center());
-    ASSERT_TRUE(shown(form->listSel2));
+    const QString whole = listComunidad().item(longName)->text().trimmed();
+    clickItem(listComunidad(), longName);
+    ASSERT_TRUE(shown("listSel2"));
     int pairs = 0;
-    for (int row = 0; row < form->listSel2->count(); ++row) {
-        const QListWidgetItem* line = form->listSel2->item(row);
+    for (int row = 0; row < listSel2().count(); ++row) {
+        const QListWidgetItem* line = listSel2().item(row);
         if (!line->text().startsWith(QLatin1Char(' ')) || line->text().startsWith(QStringLiteral("   ")))
             continue; // a university's header or the gap between universities
         ++pairs;
@@ -107,16 +117,16 @@ TEST_F(DoublesAndArts, ADegreesNameCutInItsPairsEndsAtAWordAndShowsWholeOnHover)
         EXPECT_EQ(line->toolTip(), QLatin1Char(' ') + whole + QStringLiteral(" + ") + line->text().mid(plus + 3).trimmed());
     }
     ASSERT_GT(pairs, 0);
-    EXPECT_EQ(hintOver(form->listSel2, form->listSel2->model()->index(1, 0)), form->listSel2->item(1)->toolTip())
+    EXPECT_EQ(hintOver(&listSel2(), listSel2().model()->index(1, 0)), listSel2().item(1)->toolTip())
         << "the whole name on hover";
 
     // Printed, a line keeps the report's width; a longer one ends at a word.
     RecordingPrintService printer;
-    QTest::mouseClick(form->BotImprimir, Qt::LeftButton);
+    QTest::mouseClick(&ui<QPushButton>("BotImprimir"), Qt::LeftButton);
     ASSERT_EQ(printer.jobs.size(), 1u);
     const QStringList printed = printedTexts(printer.jobs[0]);
-    for (int row = 1; row < form->listSel2->count(); ++row) {
-        const QString line = form->listSel2->item(row)->text().trimmed();
+    for (int row = 1; row < listSel2().count(); ++row) {
+        const QString line = listSel2().item(row)->text().trimmed();
         if (line.isEmpty())
             continue;
         EXPECT_TRUE(std::any_of(printed.begin(), printed.end(), [&](const QString& p) {
@@ -131,8 +141,8 @@ TEST_F(DoublesAndArts, APartnersNameCutInTheGridEndsAtAWordAndShowsWholeOnHover)
     form->BotMenuGradosClick();
     form->ListramasClick(degree_lists::kAllDegrees - 1);
     int row = -1;
-    for (size_t r = 0; r < form->RowDegree.size() && row < 0; ++r) {
-        const int degree = form->RowDegree[r];
+    for (size_t r = 0; r < form->rowDegree().size() && row < 0; ++r) {
+        const int degree = form->rowDegree()[r];
         if (degree == 0)
             continue;
         for (const GridRow& pair : double_degrees::doublesGrid(store(), degree).rows)
@@ -140,16 +150,17 @@ TEST_F(DoublesAndArts, APartnersNameCutInTheGridEndsAtAWordAndShowsWholeOnHover)
                 row = int(r);
     }
     ASSERT_GE(row, 0) << "some partner's name is longer than its column";
-    const QModelIndex degreeRow = form->listgrados->model()->index(row, 0);
-    form->listgrados->scrollTo(degreeRow);
+    OwnerDrawnGrid& degrees = ui<OwnerDrawnGrid>("listgrados");
+    const QModelIndex degreeRow = degrees.model()->index(row, 0);
+    degrees.scrollTo(degreeRow);
     QApplication::processEvents();
-    QTest::mouseClick(form->listgrados->viewport(), Qt::LeftButton, {}, form->listgrados->visualRect(degreeRow).center());
-    QTest::mouseClick(form->BotDoblesCar, Qt::LeftButton);
-    ASSERT_TRUE(form->DoublesMode);
+    QTest::mouseClick(degrees.viewport(), Qt::LeftButton, {}, degrees.visualRect(degreeRow).center());
+    QTest::mouseClick(&ui<QPushButton>("BotDoblesCar"), Qt::LeftButton);
+    ASSERT_TRUE(form->doublesMode());
     int cut = -1;
-    for (int r = 0; r < form->GridNotas->rowCount(); ++r) {
-        const QString cell = form->GridNotas->cellText(r, 0);
-        const QString whole = form->GridNotas->item(r, 0)->toolTip();
+    for (int r = 0; r < gridNotas().rowCount(); ++r) {
+        const QString cell = gridNotas().cellText(r, 0);
+        const QString whole = gridNotas().item(r, 0)->toolTip();
         if (!cell.startsWith(QStringLiteral("+ ")))
             continue;
         if (whole.isEmpty()) {
@@ -160,7 +171,7 @@ TEST_F(DoublesAndArts, APartnersNameCutInTheGridEndsAtAWordAndShowsWholeOnHover)
         cut = r;
     }
     ASSERT_GE(cut, 0);
-    EXPECT_EQ(hintOver(form->GridNotas, form->GridNotas->model()->index(cut, 0)), form->GridNotas->item(cut, 0)->toolTip());
+    EXPECT_EQ(hintOver(&gridNotas(), gridNotas().model()->index(cut, 0)), gridNotas().item(cut, 0)->toolTip());
 }
 
 TEST_F(DoublesAndArts, DoubleDegreesOfTheSelectedDegreeBlinkOnTheStarMap)
@@ -169,8 +180,8 @@ TEST_F(DoublesAndArts, DoubleDegreesOfTheSelectedDegreeBlinkOnTheStarMap)
     form->ListramasClick(degree_lists::kAllDegrees - 1);
     // A degree with double degrees, and one without.
     int paired = -1, unpaired = -1;
-    for (size_t row = 0; row < form->RowDegree.size(); ++row) {
-        const int degree = form->RowDegree[row];
+    for (size_t row = 0; row < form->rowDegree().size(); ++row) {
+        const int degree = form->rowDegree()[row];
         if (degree == 0)
             continue;
         const bool has = double_degrees::doublesGrid(store(), degree).rows.size() != 4;
@@ -183,19 +194,19 @@ TEST_F(DoublesAndArts, DoubleDegreesOfTheSelectedDegreeBlinkOnTheStarMap)
     ASSERT_GE(unpaired, 0);
 
     form->listgradosMouseUp(paired);
-    QTest::mouseClick(form->BotDoblesCar, Qt::LeftButton);
-    EXPECT_TRUE(form->DoublesMode);
-    EXPECT_TRUE(shown(form->GridNotas));
-    EXPECT_EQ(form->GridNotas->cellText(0, 0).left(2), QStringLiteral("- "));
-    EXPECT_EQ(form->GridNotas->cellText(1, 0), QStringLiteral("     ") + text(593) + QStringLiteral("..."));
+    QTest::mouseClick(&ui<QPushButton>("BotDoblesCar"), Qt::LeftButton);
+    EXPECT_TRUE(form->doublesMode());
+    EXPECT_TRUE(shown("GridNotas"));
+    EXPECT_EQ(gridNotas().cellText(0, 0).left(2), QStringLiteral("- "));
+    EXPECT_EQ(gridNotas().cellText(1, 0), QStringLiteral("     ") + text(593) + QStringLiteral("..."));
     EXPECT_TRUE(starMap->isVisible());
     EXPECT_TRUE(std::any_of(form->communityMarks().flags.begin(), form->communityMarks().flags.end(),
                             [](bool f) { return f; }));
 
     form->listgradosMouseUp(unpaired);
-    QTest::mouseClick(form->BotDoblesCar, Qt::LeftButton);
-    ASSERT_EQ(form->GridNotas->rowCount(), 4);
-    EXPECT_EQ(form->GridNotas->cellText(3, 0), QStringLiteral("     ") + text(393));
+    QTest::mouseClick(&ui<QPushButton>("BotDoblesCar"), Qt::LeftButton);
+    ASSERT_EQ(gridNotas().rowCount(), 4);
+    EXPECT_EQ(gridNotas().cellText(3, 0), QStringLiteral("     ") + text(393));
     EXPECT_TRUE(std::none_of(form->communityMarks().flags.begin(), form->communityMarks().flags.end(),
                              [](bool f) { return f; }))
         << "the star map blinks nowhere";
@@ -209,65 +220,64 @@ TEST_F(DoublesAndArts, ArtisticSectionsShowTheirThreePartsAndPrint)
     run(*form, {
         {"BotMusica", click(),
          [&] {
-             return form->ArtsMode && form->ArtKind[1] && shown(form->ListSel) && form->ListSel->count() > 3 &&
-                    form->PanelCarSel->text() == text(530) && shown(form->BotArtesLug);
+             return form->view() == TForm1::View::Arts && form->art() == arts_sections::Art::Music &&
+                    shown("ListSel") && listSel().count() > 3 &&
+                    ui<QLabel>("PanelCarSel").text() == text(530) && shown("BotArtesLug");
          },
          "the title and access of music"},
-        {"BotArtesEsp", click(), [&] { return form->ListSel->count() > 0 && form->ListSel->item(0)->text().startsWith('-'); },
+        {"BotArtesEsp", click(), [&] { return listSel().count() > 0 && listSel().item(0)->text().startsWith('-'); },
          "its specialties"},
         {"BotArtesLug", click(),
          [&] {
-             return form->ListSel->item(0)->text().startsWith(QStringLiteral("- ")) &&
-                    form->ListSel->cursor().shape() == Qt::PointingHandCursor;
+             return listSel().item(0)->text().startsWith(QStringLiteral("- ")) &&
+                    listSel().cursor().shape() == Qt::PointingHandCursor;
          },
          "where to study it, by community"},
     });
-    const QStringList places = listTexts(form->ListSel);
+    const QStringList places = listTexts(&listSel());
     const int link = int(places.indexOf(QRegularExpression(QStringLiteral("http.*"))));
     ASSERT_GE(link, 0) << places.join(QLatin1Char('|')).toStdString();
-    const QPoint at = form->ListSel->visualItemRect(form->ListSel->item(link)).center();
-    QTest::mouseClick(form->ListSel->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(form->ListSel->viewport(), Qt::LeftButton, {}, at);
+    const QPoint at = listSel().visualItemRect(listSel().item(link)).center();
+    QTest::mouseClick(listSel().viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(listSel().viewport(), Qt::LeftButton, {}, at);
     ASSERT_EQ(opener.opened.size(), 1);
     EXPECT_EQ(opener.opened[0].toString(), places[link]);
 
-    QTest::mouseClick(form->BotImprimirN, Qt::LeftButton);
+    QTest::mouseClick(&ui<QPushButton>("BotImprimirN"), Qt::LeftButton);
     ASSERT_EQ(printer.jobs.size(), 1u);
     EXPECT_TRUE(printedTexts(printer.jobs[0]).join(QLatin1Char('|')).contains(text(530)));
-    EXPECT_EQ(form->ListSel->item(0)->text(), text(530)) << "the printout stays on the screen";
+    EXPECT_EQ(listSel().item(0)->text(), text(530)) << "the printout stays on the screen";
 
-    QTest::mouseClick(form->BotRetroceder, Qt::LeftButton);
-    EXPECT_FALSE(form->ArtsMode);
-    EXPECT_TRUE(shown(form->PanelMenu));
-    EXPECT_FALSE(shown(form->BotArtesLug));
+    QTest::mouseClick(&ui<QPushButton>("BotRetroceder"), Qt::LeftButton);
+    EXPECT_NE(form->view(), TForm1::View::Arts);
+    EXPECT_TRUE(shown("PanelMenu"));
+    EXPECT_FALSE(shown("BotArtesLug"));
 }
 
 TEST_F(DoublesAndArts, PlasticArtsSchoolsByCommunityAndBySpecialty)
 {
     RecordingPrintService printer;
     form->BotMenuArtesMouseMove();
-    QTest::mouseClick(form->BotArtesPlas, Qt::LeftButton);
-    QTest::mouseClick(form->BotArtesLug, Qt::LeftButton);
-    ASSERT_TRUE(shown(form->PanelEstrellas));
+    QTest::mouseClick(&ui<QPushButton>("BotArtesPlas"), Qt::LeftButton);
+    QTest::mouseClick(&ui<QPushButton>("BotArtesLug"), Qt::LeftButton);
+    ASSERT_TRUE(shown("PanelEstrellas"));
     clickCommunity(1);
-    EXPECT_TRUE(form->ListSel->item(0)->text().startsWith(QStringLiteral("-  ")));
-    expectNoEmptyTelephone(listTexts(form->ListSel), "the schools of a community");
+    EXPECT_TRUE(listSel().item(0)->text().startsWith(QStringLiteral("-  ")));
+    expectNoEmptyTelephone(listTexts(&listSel()), "the schools of a community");
 
-    QTest::mouseClick(form->BotArtesEsp, Qt::LeftButton);
-    ASSERT_TRUE(shown(form->ListComunidad));
-    ASSERT_EQ(form->ListComunidad->count(), 17);
-    QTest::mouseClick(form->ListComunidad->viewport(), Qt::LeftButton, {},
-                      form->ListComunidad->visualItemRect(form->ListComunidad->item(2)).center());
-    EXPECT_GT(form->ListSel->count(), 0);
-    EXPECT_EQ(form->PanelSelTit->text(), form->ListComunidad->item(2)->text().trimmed());
-    QTest::mouseClick(form->ListComunidad->viewport(), Qt::LeftButton, {},
-                      form->ListComunidad->visualItemRect(form->ListComunidad->item(0)).center());
-    EXPECT_EQ(form->ListSel->count(), 0) << "the heading row lists no school";
+    QTest::mouseClick(&ui<QPushButton>("BotArtesEsp"), Qt::LeftButton);
+    ASSERT_TRUE(shown("ListComunidad"));
+    ASSERT_EQ(listComunidad().count(), 17);
+    clickItem(listComunidad(), 2);
+    EXPECT_GT(listSel().count(), 0);
+    EXPECT_EQ(ui<QLabel>("PanelSelTit").text(), listComunidad().item(2)->text().trimmed());
+    clickItem(listComunidad(), 0);
+    EXPECT_EQ(listSel().count(), 0) << "the heading row lists no school";
 
     // The printout lists the schools of every community.
-    QTest::mouseClick(form->BotImprimirN, Qt::LeftButton);
+    QTest::mouseClick(&ui<QPushButton>("BotImprimirN"), Qt::LeftButton);
     ASSERT_EQ(printer.jobs.size(), 1u);
-    const QStringList printed = listTexts(form->ListSel);
+    const QStringList printed = listTexts(&listSel());
     EXPECT_GT(printed.filter(QRegularExpression(QStringLiteral("^- "))).size(), 5);
     expectNoEmptyTelephone(printed, "the plastic arts printout on screen");
     expectNoEmptyTelephone(printedTexts(printer.jobs[0]), "the plastic arts printout");
@@ -277,12 +287,12 @@ TEST_F(DoublesAndArts, DramaSchoolsShowNoTelephoneLabelWithoutANumber)
 {
     RecordingPrintService printer;
     form->BotMenuArtesMouseMove();
-    QTest::mouseClick(form->BotDramatico, Qt::LeftButton);
-    QTest::mouseClick(form->BotArtesLug, Qt::LeftButton);
-    const QStringList schools = listTexts(form->ListSel);
+    QTest::mouseClick(&ui<QPushButton>("BotDramatico"), Qt::LeftButton);
+    QTest::mouseClick(&ui<QPushButton>("BotArtesLug"), Qt::LeftButton);
+    const QStringList schools = listTexts(&listSel());
     ASSERT_GT(schools.filter(QStringLiteral("Especialidades")).size(), 1) << "the schools are listed";
     expectNoEmptyTelephone(schools, "where to study drama");
-    QTest::mouseClick(form->BotImprimirN, Qt::LeftButton);
+    QTest::mouseClick(&ui<QPushButton>("BotImprimirN"), Qt::LeftButton);
     ASSERT_EQ(printer.jobs.size(), 1u);
     expectNoEmptyTelephone(printedTexts(printer.jobs[0]), "the drama printout");
 }
@@ -292,35 +302,35 @@ TEST_F(DoublesAndArts, OtherStudiesOpenItemsLinksAndTheSportsCentres)
     RecordingOpenService opener;
     RecordingPrintService printer;
     run(*form, {{"BotMenuDepor", click(),
-                 [&] { return form->OtherStudiesMode && shown(form->ListComunidad) && form->ListComunidad->count() > 5; },
+                 [&] {
+                     return form->view() == TForm1::View::OtherStudies && shown("ListComunidad") &&
+                            listComunidad().count() > 5;
+                 },
                  "the other studies are listed"}});
-    auto clickRowOf = [&](int row) {
-        QTest::mouseClick(form->ListComunidad->viewport(), Qt::LeftButton, {},
-                          form->ListComunidad->visualItemRect(form->ListComunidad->item(row)).center());
-    };
+    auto clickRowOf = [&](int row) { clickItem(listComunidad(), row); };
     clickRowOf(0);
-    EXPECT_EQ(form->PanelSelTit->text(), form->ListComunidad->item(0)->text().trimmed());
-    EXPECT_GT(form->ListSel->count(), 0);
-    EXPECT_TRUE(shown(form->BotImprimir));
-    QTest::mouseClick(form->BotImprimir, Qt::LeftButton);
+    EXPECT_EQ(ui<QLabel>("PanelSelTit").text(), listComunidad().item(0)->text().trimmed());
+    EXPECT_GT(listSel().count(), 0);
+    EXPECT_TRUE(shown("BotImprimir"));
+    QTest::mouseClick(&ui<QPushButton>("BotImprimir"), Qt::LeftButton);
     ASSERT_EQ(printer.jobs.size(), 1u);
     EXPECT_TRUE(printedTexts(printer.jobs[0]).join(QLatin1Char('|')).contains(text(290)));
 
-    const QString title = form->PanelSelTit->text();
+    const QString title = ui<QLabel>("PanelSelTit").text();
     clickRowOf(2);
     ASSERT_EQ(opener.opened.size(), 1);
     EXPECT_TRUE(opener.opened[0].toLocalFile().endsWith(QStringLiteral("pdf/est/DeportesCentros.pdf")));
-    const int links = form->ListComunidad->count() - 3;
-    for (int row = links; row < form->ListComunidad->count(); ++row)
+    const int links = listComunidad().count() - 3;
+    for (int row = links; row < listComunidad().count(); ++row)
         clickRowOf(row);
     ASSERT_EQ(opener.opened.size(), 4);
     EXPECT_TRUE(opener.opened[3].toString().endsWith(QStringLiteral("/centros/centros-estudios-no-reglados/")));
-    EXPECT_EQ(form->PanelSelTit->text(), title) << "links open outside; the screen stays";
+    EXPECT_EQ(ui<QLabel>("PanelSelTit").text(), title) << "links open outside; the screen stays";
 
-    QTest::mouseClick(form->BotRetroceder, Qt::LeftButton);
-    EXPECT_FALSE(form->OtherStudiesMode);
-    EXPECT_TRUE(shown(form->PanelMenu));
-    EXPECT_FALSE(shown(form->ListComunidad));
+    QTest::mouseClick(&ui<QPushButton>("BotRetroceder"), Qt::LeftButton);
+    EXPECT_NE(form->view(), TForm1::View::OtherStudies);
+    EXPECT_TRUE(shown("PanelMenu"));
+    EXPECT_FALSE(shown("ListComunidad"));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "data/screen_files.h"
 #include "data/settings.h"
 #include "platform/cp1252.h"
+#include "support/controls.h"
 #include "support/recording_messages.h"
 #include "university/star_map_doubles.h"
 
@@ -76,8 +77,13 @@ protected:
         return std::nullopt;
     }
 
+    // The window's controls, found by their objectNames.
+    MapPicture& mapaEstrellas() const { return control<MapPicture>(*form, "MapaEstrellas"); }
+    QLabel& panelMapa() const { return control<QLabel>(*form, "PanelMapa"); }
+    QTimer& timerEstrellas() const { return control<QTimer>(*form, "TimerEstrellas"); }
+
     // A real click on the map: the window reads the community under it.
-    void clickAt(QPoint point) { QTest::mouseClick(form->MapaEstrellas, Qt::LeftButton, {}, point); }
+    void clickAt(QPoint point) { QTest::mouseClick(&mapaEstrellas(), Qt::LeftButton, {}, point); }
 
     // The first university of the double degrees with a pair.
     const DoubleDegrees::University& firstUniversityWithPairs()
@@ -106,20 +112,20 @@ TEST_F(StarMap, StarsPulseOnlyOverMarkedCommunities)
     host.marks.flags[1] = true;
     host.marks.flags[13] = true;
     form->showBlinking(QPoint(0, 0));
-    EXPECT_TRUE(form->TimerEstrellas->isActive());
-    EXPECT_EQ(form->TimerEstrellas->interval(), 200);
+    EXPECT_TRUE(timerEstrellas().isActive());
+    EXPECT_EQ(timerEstrellas().interval(), 200);
     for (int tick = 1; tick <= 2; ++tick)
         form->TimerEstrellasTimer();
-    EXPECT_EQ(form->MapaEstrellas->canvas().pixelColor(starPosition(1)), QColor(255, 255, 0));
+    EXPECT_EQ(mapaEstrellas().canvas().pixelColor(starPosition(1)), QColor(255, 255, 0));
     form->TimerEstrellasTimer();
-    EXPECT_EQ(form->MapaEstrellas->canvas().pixelColor(starPosition(13)), QColor(0, 0, 128));
+    EXPECT_EQ(mapaEstrellas().canvas().pixelColor(starPosition(13)), QColor(0, 0, 128));
     if (const QString folder = qEnvironmentVariable("TRAZELA_GRAB_FOLDER"); !folder.isEmpty()) {
         form->MapaEstrellasMouseMove(starPosition(13).x(), starPosition(13).y());
         form->grab().save(folder + QStringLiteral("/star_map.png"));
     }
 
     const QImage mapa = store().pictures.mapa.convertToFormat(QImage::Format_RGB32);
-    const QImage& canvas = form->MapaEstrellas->canvas();
+    const QImage& canvas = mapaEstrellas().canvas();
     for (int y = 0; y < canvas.height(); ++y) {
         for (int x = 0; x < canvas.width(); ++x) {
             if (canvas.pixel(x, y) == mapa.pixel(x, y))
@@ -133,10 +139,10 @@ TEST_F(StarMap, StarsPulseOnlyOverMarkedCommunities)
     }
 
     form->hideBlinking();
-    EXPECT_FALSE(form->TimerEstrellas->isActive());
+    EXPECT_FALSE(timerEstrellas().isActive());
     EXPECT_FALSE(form->isVisible());
     form->showBlinking(QPoint(0, 0));
-    EXPECT_EQ(form->MapaEstrellas->canvas().pixel(starPosition(1)), mapa.pixel(starPosition(1)));
+    EXPECT_EQ(mapaEstrellas().canvas().pixel(starPosition(1)), mapa.pixel(starPosition(1)));
 }
 
 TEST_F(StarMap, HoverNamesTheCommunityDownToTheBottomLine)
@@ -147,12 +153,12 @@ TEST_F(StarMap, HoverNamesTheCommunityDownToTheBottomLine)
     ASSERT_TRUE(land);
     form->MapaEstrellasMouseMove(land->x(), land->y());
     const int community = regionAt(store().regionGrids, MapKind::Communities, land->x(), land->y());
-    EXPECT_EQ(form->PanelMapa->text(), communityName(community));
-    EXPECT_FALSE(form->PanelMapa->isHidden());
-    EXPECT_EQ(form->PanelMapa->geometry(), QRect(land->x(), 196, MapState::kCaptionWidth, form->PanelMapa->height()));
+    EXPECT_EQ(panelMapa().text(), communityName(community));
+    EXPECT_FALSE(panelMapa().isHidden());
+    EXPECT_EQ(panelMapa().geometry(), QRect(land->x(), 196, MapState::kCaptionWidth, panelMapa().height()));
 
     form->MapaEstrellasMouseMove(land->x(), 197);
-    EXPECT_EQ(form->PanelMapa->text(), communityName(community));
+    EXPECT_EQ(panelMapa().text(), communityName(community));
 }
 
 TEST_F(StarMap, TheCaptionGoesWhenThePointerLeavesAndOnEveryShow)
@@ -161,14 +167,14 @@ TEST_F(StarMap, TheCaptionGoesWhenThePointerLeavesAndOnEveryShow)
     ASSERT_TRUE(land);
     form->showBlinking(QPoint(0, 0));
     form->MapaEstrellasMouseMove(land->x(), land->y());
-    ASSERT_FALSE(form->PanelMapa->isHidden());
+    ASSERT_FALSE(panelMapa().isHidden());
     QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(form->MapaEstrellas, &leave);
-    EXPECT_TRUE(form->PanelMapa->isHidden());
+    QApplication::sendEvent(&mapaEstrellas(), &leave);
+    EXPECT_TRUE(panelMapa().isHidden());
 
     form->MapaEstrellasMouseMove(land->x(), land->y());
     form->showBlinking(QPoint(30, 40));
-    EXPECT_TRUE(form->PanelMapa->isHidden()) << "another degree shows a map without the last caption";
+    EXPECT_TRUE(panelMapa().isHidden()) << "another degree shows a map without the last caption";
     EXPECT_EQ(form->pos(), QPoint(30, 40));
 }
 
@@ -178,7 +184,7 @@ TEST_F(StarMap, ClickOnTheSeaOrWithoutAHostDoesNothing)
     ASSERT_TRUE(sea);
     host.marks.firstRow.fill(5);
     clickAt(*sea);
-    EXPECT_TRUE(form->PanelMapa->text().isEmpty());
+    EXPECT_TRUE(panelMapa().text().isEmpty());
     EXPECT_EQ(host.selectedCommunity, 0);
     EXPECT_FALSE(host.scrolledTo);
 

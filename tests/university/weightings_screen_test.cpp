@@ -3,6 +3,7 @@
 #include "data/data_store.h"
 #include "data/settings.h"
 #include "platform/owner_drawn.h"
+#include "support/controls.h"
 #include "support/recording_messages.h"
 #include "support/ui_steps.h"
 #include "university/degree_screen.h"
@@ -44,60 +45,68 @@ TEST_F(WeightingsScreen, ThresholdButtonsListDegreesAndARowItsPlaces)
 {
     using namespace ui_steps;
     TForm6& w = *weightings;
+    const OwnerDrawnGrid& degrees = control<OwnerDrawnGrid>(w, "L");
+    const OwnerDrawnGrid& places = control<OwnerDrawnGrid>(w, "listcalc");
     w.ShowCutOffMarks();
-    EXPECT_TRUE(shown(w.PanelCorte));
-    EXPECT_FALSE(shown(w.L));
-    EXPECT_EQ(w.LabelCorteSelecti->text(), text(696).left(40) + QStringLiteral("  2016/17"));
+    EXPECT_TRUE(shown(&control(w, "PanelCorte")));
+    EXPECT_FALSE(shown(&degrees));
+    EXPECT_EQ(control<QLabel>(w, "LabelCorteSelecti").text(), text(696).left(40) + QStringLiteral("  2016/17"));
     int rowsOver6 = 0;
     run(w, {
         {"Buttoncorte6", click(),
          [&] {
-             rowsOver6 = w.L->rowCount();
-             return shown(w.L) && rowsOver6 > 0 && w.LabelMasde->text() == text(690);
+             rowsOver6 = degrees.rowCount();
+             return shown(&degrees) && rowsOver6 > 0 && control<QLabel>(w, "LabelMasde").text() == text(690);
          },
          "the degrees over 6 are listed"},
-        {"ButtonCorte8", click(), [&] { return w.L->rowCount() > 0 && w.L->rowCount() < rowsOver6; },
+        {"ButtonCorte8", click(), [&] { return degrees.rowCount() > 0 && degrees.rowCount() < rowsOver6; },
          "fewer degrees over 10"},
         {"L", clickRow(0),
-         [&] { return shown(w.listcalc) && w.listcalc->rowCount() > 0 && w.LabelCorte3->text() == w.L->cellText(0, 0).trimmed(); },
+         [&] {
+             return shown(&places) && places.rowCount() > 0 &&
+                    control<QLabel>(w, "LabelCorte3").text() == degrees.cellText(0, 0).trimmed();
+         },
          "the first degree's places are listed"},
     });
-    for (int row = 0; row < w.listcalc->rowCount(); ++row) {
-        const QString mark = w.listcalc->cellText(row, 1).trimmed().replace(QLatin1Char(','), QLatin1Char('.'));
+    for (int row = 0; row < places.rowCount(); ++row) {
+        const QString mark = places.cellText(row, 1).trimmed().replace(QLatin1Char(','), QLatin1Char('.'));
         EXPECT_GE(mark.toDouble(), 10.0) << row;
     }
     // The count column: entries, then places with a mark in brackets.
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[ 0-9]{2}  \\([ 0-9]{2}\\)$")).match(w.L->cellText(0, 1)).hasMatch())
-        << w.L->cellText(0, 1).toStdString();
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("^[ 0-9]{2}  \\([ 0-9]{2}\\)$")).match(degrees.cellText(0, 1)).hasMatch())
+        << degrees.cellText(0, 1).toStdString();
     // The view keeps its lists when it is shown again.
-    QTest::mouseClick(w.BotCerrar3, Qt::LeftButton);
+    QTest::mouseClick(&control<QPushButton>(w, "BotCerrar3"), Qt::LeftButton);
     EXPECT_EQ(returned, 1);
     EXPECT_FALSE(w.isVisible());
     w.show();
     w.ShowCutOffMarks();
-    EXPECT_TRUE(shown(w.listcalc));
+    EXPECT_TRUE(shown(&places));
 }
 
 TEST_F(WeightingsScreen, WeightingDocumentsOpenOnDoubleClick)
 {
     RecordingOpenService opener;
     TForm6& w = *weightings;
+    QListWidget& documentList = control<QListWidget>(w, "ListUnis");
     w.ShowWeightings();
-    EXPECT_TRUE(shown(w.PanelPonderacion));
+    EXPECT_TRUE(shown(&control(w, "PanelPonderacion")));
     const QStringList documents =
         information_pages::weightingDocuments(QDir(store().run.dataFolder).filePath(QStringLiteral("pdf")));
     ASSERT_FALSE(documents.isEmpty());
-    ASSERT_EQ(w.ListUnis->count(), documents.size());
-    EXPECT_EQ(w.ListUnis->currentRow(), 0);
+    ASSERT_EQ(documentList.count(), documents.size());
+    EXPECT_EQ(documentList.currentRow(), 0);
     QCoreApplication::processEvents(); // the list lays out its items
-    const QRect second = w.ListUnis->visualItemRect(w.ListUnis->item(1));
+    const QRect second = documentList.visualItemRect(documentList.item(1));
     ASSERT_FALSE(second.isEmpty());
     // Two quick clicks arrive as a click and a double click.
-    QTest::mouseClick(w.ListUnis->viewport(), Qt::LeftButton, {}, second.center());
-    QTest::mouseDClick(w.ListUnis->viewport(), Qt::LeftButton, {}, second.center());
+    QTest::mouseClick(documentList.viewport(), Qt::LeftButton, {}, second.center());
+    QTest::mouseDClick(documentList.viewport(), Qt::LeftButton, {}, second.center());
     ASSERT_EQ(opener.opened.size(), 1);
-    EXPECT_EQ(opener.opened[0], QUrl::fromLocalFile(QDir(store().run.dataFolder).filePath(QStringLiteral("pdf/") + w.ListUnis->item(1)->text())));
-    QTest::mouseClick(w.Botcerrar4, Qt::LeftButton);
+    const QString pdf = QDir(store().run.dataFolder).filePath(QStringLiteral("pdf/") + documentList.item(1)->text());
+    EXPECT_EQ(opener.opened[0], QUrl::fromLocalFile(pdf));
+    QTest::mouseClick(&control<QPushButton>(w, "Botcerrar4"), Qt::LeftButton);
     EXPECT_EQ(returned, 1);
 }
 
@@ -105,37 +114,42 @@ TEST_F(WeightingsScreen, InformationPagesAreBundledWithTheirOfficialLinks)
 {
     RecordingOpenService opener;
     TForm6& w = *weightings;
+    QComboBox& pages = control<QComboBox>(w, "ComboInfo");
+    QTextBrowser& browser = control<QTextBrowser>(w, "WebBrowser1");
+    const QLabel& banner = control<QLabel>(w, "Labelinfo");
+    const QTimer& timer = control<QTimer>(w, "Timermueve");
     w.ShowInformation(2);
-    EXPECT_TRUE(shown(w.Panelinfo));
-    EXPECT_EQ(w.ComboInfo->count(), 4);
-    EXPECT_EQ(w.ComboInfo->itemText(1), (text(178) + QStringLiteral(" - ") + text(46)).left(41));
-    EXPECT_TRUE(w.WebBrowser1->isReadOnly());
-    EXPECT_TRUE(w.WebBrowser1->toPlainText().startsWith(QStringLiteral("Becas"))) << w.WebBrowser1->toPlainText().left(40).toStdString();
+    EXPECT_TRUE(shown(&control(w, "Panelinfo")));
+    EXPECT_EQ(pages.count(), 4);
+    EXPECT_EQ(pages.itemText(1), (text(178) + QStringLiteral(" - ") + text(46)).left(41));
+    EXPECT_TRUE(browser.isReadOnly());
+    EXPECT_TRUE(browser.toPlainText().startsWith(QStringLiteral("Becas")))
+        << browser.toPlainText().left(40).toStdString();
 
     for (int page = 0; page < information_pages::kPages; ++page) {
-        w.ComboInfo->setCurrentIndex(page);
+        pages.setCurrentIndex(page);
         w.ComboInfoChange(page);
-        const QString shownText = w.WebBrowser1->toPlainText();
+        const QString shownText = browser.toPlainText();
         EXPECT_GT(shownText.size(), 200) << page;
         EXPECT_TRUE(shownText.contains(QStringLiteral("https://"))) << page;
     }
     // The link opens outside the program.
     w.ComboInfoChange(0);
-    QTextCursor link = w.WebBrowser1->document()->find(QStringLiteral("https://"));
+    QTextCursor link = browser.document()->find(QStringLiteral("https://"));
     ASSERT_FALSE(link.isNull());
     const QString address = link.charFormat().anchorHref();
     EXPECT_TRUE(address.startsWith(QStringLiteral("https://")));
-    emit w.WebBrowser1->anchorClicked(QUrl(address));
+    emit browser.anchorClicked(QUrl(address));
     ASSERT_EQ(opener.opened.size(), 1);
     EXPECT_EQ(opener.opened[0], QUrl(address));
 
     // The banner scrolls left, one character a tick.
-    EXPECT_TRUE(w.Timermueve->isActive());
-    const QString before = w.Labelinfo->text();
+    EXPECT_TRUE(timer.isActive());
+    const QString before = banner.text();
     w.TimermueveTimer();
-    EXPECT_EQ(w.Labelinfo->text(), before.mid(1) + before.front());
-    QTest::mouseClick(w.ButtonRetroN, Qt::LeftButton);
-    EXPECT_FALSE(w.Timermueve->isActive());
+    EXPECT_EQ(banner.text(), before.mid(1) + before.front());
+    QTest::mouseClick(&control<QPushButton>(w, "ButtonRetroN"), Qt::LeftButton);
+    EXPECT_FALSE(timer.isActive());
     EXPECT_EQ(returned, 1);
 }
 
@@ -153,24 +167,25 @@ TEST_F(WeightingsScreen, EveryCaptionIsArialTenPlain)
         }
     };
     w.ShowCutOffMarks();
-    QTest::mouseClick(w.Buttoncorte6, Qt::LeftButton);
-    expectArialTenPlain(w.PanelCorte);
+    QTest::mouseClick(&control<QPushButton>(w, "Buttoncorte6"), Qt::LeftButton);
+    expectArialTenPlain(&control<QFrame>(w, "PanelCorte"));
     w.ShowWeightings();
-    expectArialTenPlain(w.PanelPonderacion);
+    expectArialTenPlain(&control<QFrame>(w, "PanelPonderacion"));
     w.ShowInformation(0);
-    expectArialTenPlain(w.Panelinfo);
-    w.Timermueve->stop();
+    expectArialTenPlain(&control<QFrame>(w, "Panelinfo"));
+    control<QTimer>(w, "Timermueve").stop();
 }
 
 TEST_F(WeightingsScreen, ANameLongerThanItsColumnEndsAtAWordAndShowsWholeOnHover)
 {
     TForm6& w = *weightings;
+    OwnerDrawnGrid& degrees = control<OwnerDrawnGrid>(w, "L");
     w.ShowCutOffMarks();
-    QTest::mouseClick(w.Buttoncorte6, Qt::LeftButton);
+    QTest::mouseClick(&control<QPushButton>(w, "Buttoncorte6"), Qt::LeftButton);
     int shortened = -1;
-    for (int row = 0; row < w.L->rowCount(); ++row) {
-        const QString cell = w.L->cellText(row, 0);
-        const QString whole = w.L->item(row, 0)->toolTip();
+    for (int row = 0; row < degrees.rowCount(); ++row) {
+        const QString cell = degrees.cellText(row, 0);
+        const QString whole = degrees.item(row, 0)->toolTip();
         EXPECT_LE(cell.size(), 50) << row;
         if (whole.isEmpty()) {
             EXPECT_FALSE(cell.endsWith(QChar(0x2026))) << cell.toStdString();
@@ -181,11 +196,12 @@ TEST_F(WeightingsScreen, ANameLongerThanItsColumnEndsAtAWordAndShowsWholeOnHover
             shortened = row;
     }
     ASSERT_GE(shortened, 0) << "some name is longer than its column";
-    const QString whole = w.L->item(shortened, 0)->toolTip();
-    const QModelIndex cell = w.L->model()->index(shortened, 0);
-    EXPECT_EQ(hintOver(w.L, cell), whole) << "the whole name on hover";
-    QTest::mouseClick(w.L->viewport(), Qt::LeftButton, {}, w.L->visualRect(cell).center());
-    EXPECT_EQ(w.LabelCorte3->text(), whole) << "the title over the places has room for the whole name";
+    const QString whole = degrees.item(shortened, 0)->toolTip();
+    const QModelIndex cell = degrees.model()->index(shortened, 0);
+    EXPECT_EQ(hintOver(&degrees, cell), whole) << "the whole name on hover";
+    QTest::mouseClick(degrees.viewport(), Qt::LeftButton, {}, degrees.visualRect(cell).center());
+    EXPECT_EQ(control<QLabel>(w, "LabelCorte3").text(), whole)
+        << "the title over the places has room for the whole name";
 }
 
 TEST_F(WeightingsScreen, TheDegreeScreensButtonsAskForTheirView)
@@ -198,14 +214,14 @@ TEST_F(WeightingsScreen, TheDegreeScreensButtonsAskForTheirView)
     form->BotMenuGradosClick();
     form->ListramasClick(degree_lists::kAllDegrees - 1);
     form->listgradosMouseUp(firstDegreeRow());
-    QTest::mouseClick(form->BotCorte, Qt::LeftButton);
+    QTest::mouseClick(&ui<QPushButton>("BotCorte"), Qt::LeftButton);
     EXPECT_FALSE(form->isVisible());
     EXPECT_FALSE(starMap->isVisible());
     form->show();
-    QTest::mouseClick(form->BotPonde, Qt::LeftButton);
+    QTest::mouseClick(&ui<QPushButton>("BotPonde"), Qt::LeftButton);
     form->show();
-    form->botinfo2->click();
-    form->botinfo3->click();
+    ui<QPushButton>("botinfo2").click();
+    ui<QPushButton>("botinfo3").click();
     EXPECT_EQ(asked, (std::vector<std::pair<TForm1::WeightingsView, int>>{
                          {TForm1::WeightingsView::CutOffMarks, 0},
                          {TForm1::WeightingsView::Weightings, 0},
