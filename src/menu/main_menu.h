@@ -58,7 +58,12 @@ public:
     void LabelDejarClick();
     void LabelConfigClick();
 
-    // Reached by the tests of the program's wiring.
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
     std::array<MenuLabel*, 12> doorLabels{}; // by door number, 1..11
     MenuLabel* LabelCarreras;
     MenuLabel* LabelFpS;
@@ -71,12 +76,6 @@ public:
     MenuLabel* LabelDejar;
     QTimer* TimerZoom;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
     void DoorMouseMove(int door);
     void LabelDejarMouseMove();
     void mosaicoMouseMove();

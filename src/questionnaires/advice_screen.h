@@ -53,16 +53,15 @@ public:
     void ImpResulClick();
     void grabarClick();
 
-    // Reached by the tests of the program's wiring.
-    QPushButton* Menucua;
-    QPushButton* MenuRetroCon;
-
 protected:
     void closeEvent(QCloseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QPushButton* Menucua;
+    QPushButton* MenuRetroCon;
+
     void ListCuaClick(int item);
     void revisaClick();
 

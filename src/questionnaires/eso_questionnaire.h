@@ -75,14 +75,6 @@ public:
     void BotImpTitClick();
     void TimerAyudaTimer();
 
-    // Reached by the tests of the program's wiring.
-    QPushButton* botCuestio;
-    QPushButton* BotLOMCE;
-    QPushButton* BitAcabarLogse;
-    QFrame* PanelMenu2;
-    QTableWidget* Gcuestio;
-    QPushButton* BotContinuar;
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -90,6 +82,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QPushButton* botCuestio;
+    QPushButton* BotLOMCE;
+    QPushButton* BitAcabarLogse;
+    QFrame* PanelMenu2;
+    QTableWidget* Gcuestio;
+    QPushButton* BotContinuar;
+
     void BitAcabarLogseMouseEnter();
     void BitAcabarLogseClick();
     void BotCuestio2Click();

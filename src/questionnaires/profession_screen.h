@@ -58,16 +58,15 @@ public:
     void TimerAyuTimer();
     void TimerAyu0Timer();
 
-    // Reached by the tests of the program's wiring.
-    QPushButton* BotSi;
-    QPushButton* BotAcabar;
-
 protected:
     void closeEvent(QCloseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QPushButton* BotSi;
+    QPushButton* BotAcabar;
+
     void BotFraRetClick();
     void ListSelClick(int row);
     void ListResulActMouseMove(int row);

@@ -164,14 +164,6 @@ public:
     bool printDoubles() const { return PrintDoubles; }
     bool composeOnly() const { return ComposeOnly; }
 
-    // Controls still reached by member from outside this folder.
-    QPushButton* BotMenuGrados;
-    QPushButton* BotMenuRetro;
-    QPushButton* botinfo2;
-    QPushButton* botinfo3;
-    QPushButton* BotCorte;
-    QPushButton* BotPonde;
-
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -238,15 +230,19 @@ private:
     QLabel* labelCentro;
 
     QFrame* PanelMenu;
+    QPushButton* BotMenuGrados;
     QPushButton* BotMenuUni;
     QPushButton* BotMenuDobles;
     QPushButton* BotMenuInfo;
     QPushButton* BotMenuArtes;
     QPushButton* BotMenuDepor;
+    QPushButton* BotMenuRetro;
     QFrame* PanelMenu2;
     QPushButton* BotMaster;
     QPushButton* botinfo1;
     QPushButton* ButEstadisticas;
+    QPushButton* botinfo2;
+    QPushButton* botinfo3;
     QFrame* PanelMenu4;
     QPushButton* BotArtesPlas;
     QPushButton* BotMusica;
@@ -274,6 +270,8 @@ private:
     QPushButton* BotReq;
     QPushButton* BotSal;
     QPushButton* BotDoblesCar;
+    QPushButton* BotCorte;
+    QPushButton* BotPonde;
     QPushButton* BotImprimirN;
     QPushButton* BotIntUni;
     QPushButton* BotArtesTit;

@@ -43,15 +43,6 @@ public:
     void Botcerrar4Click();
     void ButtonRetroNMouseUp();
 
-    // Controls still reached by member from outside this folder.
-    QFrame* PanelCorte;
-    QPushButton* BotCerrar3;
-    QFrame* PanelPonderacion;
-    QPushButton* Botcerrar4;
-    QFrame* Panelinfo;
-    QComboBox* ComboInfo;
-    QPushButton* ButtonRetroN;
-
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -63,6 +54,7 @@ private:
     void setUpTexts();
     void backToDegreeScreen();
 
+    QFrame* PanelCorte;
     TiledPicture* Imagecorte;
     QLabel* LabelCorteSelecti;
     QLabel* LabelCorte1;
@@ -75,14 +67,20 @@ private:
     OwnerDrawnGrid* L;
     QLabel* LabelCorte3;
     OwnerDrawnGrid* listcalc;
+    QPushButton* BotCerrar3;
 
+    QFrame* PanelPonderacion;
     TiledPicture* ImagePonderacion;
     QLabel* LabelPondera1;
     QLabel* LabelUnis;
     QListWidget* ListUnis;
+    QPushButton* Botcerrar4;
 
+    QFrame* Panelinfo;
     QTextBrowser* WebBrowser1; // the bundled information pages
     QLabel* Labelinfo;
+    QComboBox* ComboInfo;
+    QPushButton* ButtonRetroN;
     QTimer* Timermueve;
 
     DataStore& store_;

@@ -104,10 +104,14 @@ protected:
 
     void TearDown() override { QDir::setCurrent(QDir::tempPath()); }
 
+    // A door's label, or the stop-studying sign, of the main menu.
+    QLabel* doorLabel(const char* name) { return &control<QLabel>(*screens.form0, name); }
+
     void openDoor(QLabel* door)
     {
         QTest::mouseClick(door, Qt::LeftButton);
-        for (int tick = 0; tick < 20 && screens.form0->TimerZoom->isActive(); ++tick)
+        const QTimer& zoom = control<QTimer>(*screens.form0, "TimerZoom");
+        for (int tick = 0; tick < 20 && zoom.isActive(); ++tick)
             screens.form0->TimerZoomTimer();
     }
 
@@ -122,22 +126,28 @@ protected:
 
 TEST_F(WiredProgram, TheMenuOpensOnlyTheSectionsThatExist)
 {
-    Tform0& menu = *screens.form0;
-    for (int door : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11})
-        EXPECT_EQ(menu.doorLabels[door]->isEnabled(), door != 2 && door != 11) << "door " << door;
-    EXPECT_TRUE(menu.LabelDejar->isEnabled());
+    struct Door {
+        const char* label;
+        bool open;
+    };
+    for (const Door door : {Door{"LabelCarreras", true}, Door{"LabelCat", false}, Door{"LabelFpS", true},
+                            Door{"LabelIti", true}, Door{"LabelFPM", true}, Door{"LabelFPip", true},
+                            Door{"LabelProfe", true}, Door{"LabelCuesB", true}, Door{"LabelCuesE", true},
+                            Door{"LabelAsistente", false}})
+        EXPECT_EQ(doorLabel(door.label)->isEnabled(), door.open) << door.label;
+    EXPECT_TRUE(doorLabel("LabelDejar")->isEnabled());
 }
 
 TEST_F(WiredProgram, ASectionIsMadeOnItsFirstVisitAndKeptForTheNext)
 {
     Tform0& menu = *screens.form0;
     EXPECT_EQ(screens.made, std::vector<QWidget*>{&menu}) << "only the main menu at start-up";
-    openDoor(menu.LabelCarreras);
+    openDoor(doorLabel("LabelCarreras"));
     TForm1* degrees = screens.Form1.made();
     ASSERT_NE(degrees, nullptr);
     EXPECT_TRUE(degrees->isVisible());
-    QTest::mouseClick(degrees->BotMenuRetro, Qt::LeftButton);
-    openDoor(menu.LabelCarreras);
+    QTest::mouseClick(&control<QPushButton>(*degrees, "BotMenuRetro"), Qt::LeftButton);
+    openDoor(doorLabel("LabelCarreras"));
     EXPECT_EQ(screens.Form1.made(), degrees) << "the screen of the first visit";
     EXPECT_EQ(screens.Form6.made(), nullptr) << "the weightings screen waits for its first hand-over";
 }
@@ -156,11 +166,12 @@ TEST_F(WiredProgram, DoorsOpenTheirSectionsAndBackButtonsReturnToTheMenu)
     // Leaving the professions questionnaire asks first.
     dialogs.steps = {[](QDialog& d) { QTest::mouseClick(static_cast<TForm4&>(d).ShadowSi, Qt::LeftButton); }};
     const Case cases[] = {
-        {menu.LabelCarreras, &degrees, degrees.BotMenuGrados, degrees.BotMenuRetro},
-        {menu.LabelCuesE, &eso, eso.botCuestio, eso.BitAcabarLogse},
-        {menu.LabelIti, &eso, eso.BotLOMCE, eso.BitAcabarLogse},
-        {menu.LabelCuesB, &*screens.FormCon, screens.FormCon->Menucua, screens.FormCon->MenuRetroCon},
-        {menu.LabelProfe, &*screens.profe, screens.profe->BotSi, screens.profe->BotAcabar},
+        {doorLabel("LabelCarreras"), &degrees, &control<QPushButton>(degrees, "BotMenuGrados"),
+         &control<QPushButton>(degrees, "BotMenuRetro")},
+        {doorLabel("LabelCuesE"), &eso, &control<QPushButton>(eso, "botCuestio"), &control<QPushButton>(eso, "BitAcabarLogse")},
+        {doorLabel("LabelIti"), &eso, &control<QPushButton>(eso, "BotLOMCE"), &control<QPushButton>(eso, "BitAcabarLogse")},
+        {doorLabel("LabelCuesB"), &*screens.FormCon, &control<QPushButton>(*screens.FormCon, "Menucua"), &control<QPushButton>(*screens.FormCon, "MenuRetroCon")},
+        {doorLabel("LabelProfe"), &*screens.profe, &control<QPushButton>(*screens.profe, "BotSi"), &control<QPushButton>(*screens.profe, "BotAcabar")},
     };
     for (const Case& c : cases) {
         openDoor(c.door);
@@ -171,13 +182,13 @@ TEST_F(WiredProgram, DoorsOpenTheirSectionsAndBackButtonsReturnToTheMenu)
         EXPECT_FALSE(c.section->isVisible());
         EXPECT_TRUE(menu.isVisible()) << "back to the main menu";
     }
-    openDoor(menu.LabelIti);
-    EXPECT_FALSE(eso.botCuestio->isVisible()) << "the itineraries entry shows the LOMCE button instead";
-    QTest::mouseClick(eso.BitAcabarLogse, Qt::LeftButton);
+    openDoor(doorLabel("LabelIti"));
+    EXPECT_FALSE(control<QPushButton>(eso, "botCuestio").isVisible()) << "the itineraries entry shows the LOMCE button instead";
+    QTest::mouseClick(&control<QPushButton>(eso, "BitAcabarLogse"), Qt::LeftButton);
 
     // The intermediate FP screen: its buttons fly in on the first visit.
     TForm3& intermediate = *screens.Form3;
-    openDoor(menu.LabelFPM);
+    openDoor(doorLabel("LabelFPM"));
     EXPECT_TRUE(intermediate.isVisible());
     EXPECT_TRUE(control<QTimer>(intermediate, "heli").isActive());
     EXPECT_FALSE(menu.isVisible());
@@ -187,14 +198,14 @@ TEST_F(WiredProgram, DoorsOpenTheirSectionsAndBackButtonsReturnToTheMenu)
 
     // Basic FP at door 6, the certificates at the stop-studying sign.
     TFIniPro& basic = *screens.FIniPro;
-    openDoor(menu.LabelFPip);
+    openDoor(doorLabel("LabelFPip"));
     EXPECT_TRUE(basic.isVisible());
     EXPECT_TRUE(control<OwnerDrawnList>(basic, "ListSelFp").isVisible());
     QTest::mouseClick(&control<QPushButton>(basic, "BotRetrocederFP"), Qt::LeftButton);
     EXPECT_FALSE(basic.isVisible());
     EXPECT_TRUE(menu.isVisible());
     TCertifica& certificates = *screens.Certifica;
-    QTest::mouseClick(menu.LabelDejar, Qt::LeftButton);
+    QTest::mouseClick(doorLabel("LabelDejar"), Qt::LeftButton);
     EXPECT_TRUE(certificates.isVisible());
     EXPECT_FALSE(menu.isVisible());
     EXPECT_TRUE(control<QTimer>(certificates, "TimerAyuda").isActive()) << "the help girl starts talking";
@@ -210,14 +221,14 @@ TEST_F(WiredProgram, TheVocationalVerdictHandsOverTheFpQuestionnaireWhoseRecordI
     TForm3& fp = *screens.Form3;
     const OwnerDrawnList& fpFields = control<OwnerDrawnList>(fp, "ListGM");
     const QListWidget& fpActivities = control<QListWidget>(fp, "ListGM2");
-    openDoor(screens.form0->LabelCuesE);
+    openDoor(doorLabel("LabelCuesE"));
     // "no" to going back to the blank questions.
     dialogs.steps = {[](QDialog& d) { QTest::mouseClick(static_cast<TForm4&>(d).ShadowNo, Qt::LeftButton); }};
     run(eso, {
-        {"botCuestio", hover(), [&] { return eso.PanelMenu2->isVisible(); }, "the questionnaires"},
-        {"BotCuestio3", click(), [&] { return eso.Gcuestio->isVisible(); }, "the short questionnaire, unanswered"},
+        {"botCuestio", hover(), [&] { return control<QFrame>(eso, "PanelMenu2").isVisible(); }, "the questionnaires"},
+        {"BotCuestio3", click(), [&] { return control<QTableWidget>(eso, "Gcuestio").isVisible(); }, "the short questionnaire, unanswered"},
         {"BotResCues", click(),
-         [&] { return dialogs.shown == 1 && eso.BotContinuar->isVisible() && eso.BotContinuar->isEnabled(); },
+         [&] { return dialogs.shown == 1 && control<QPushButton>(eso, "BotContinuar").isVisible() && control<QPushButton>(eso, "BotContinuar").isEnabled(); },
          "the blanks told, then the vocational verdict and its arrow"},
         {"BotContinuar", click(),
          [&] { return fp.isVisible() && fp.inQuestionnaire() && !eso.isVisible() && fpFields.isVisible(); },
@@ -257,7 +268,7 @@ TEST_F(WiredProgram, TheHigherGradeOpensTheStatisticsOfItsTitleAndComesBack)
     Tform0& menu = *screens.form0;
     TForm8& higher = *screens.Form8;
     TEstadisticas& statistics = *screens.Estadisticas;
-    openDoor(menu.LabelFpS);
+    openDoor(doorLabel("LabelFpS"));
     ASSERT_TRUE(higher.isVisible());
     EXPECT_TRUE(control<QFrame>(higher, "PanelFP").isVisible());
     EXPECT_FALSE(menu.isVisible());
@@ -293,12 +304,13 @@ TEST_F(WiredProgram, EveryScreenOpensWhereTheOneItReplacesStands)
 {
     Tform0& menu = *screens.form0;
     menu.move(37, 21);
-    for (QLabel* door : {static_cast<QLabel*>(menu.LabelCarreras), static_cast<QLabel*>(menu.LabelCuesE)}) {
+    for (QLabel* door : {static_cast<QLabel*>(doorLabel("LabelCarreras")), static_cast<QLabel*>(doorLabel("LabelCuesE"))}) {
         openDoor(door);
-        QWidget* section = door == menu.LabelCarreras ? static_cast<QWidget*>(&*screens.Form1) : &*screens.Form2;
+        QWidget* section = door == doorLabel("LabelCarreras") ? static_cast<QWidget*>(&*screens.Form1) : &*screens.Form2;
         EXPECT_EQ(section->pos(), QPoint(37, 21)) << door->text().toStdString();
         section->move(50, 60); // the pupil moved the window
-        QTest::mouseClick(door == menu.LabelCarreras ? screens.Form1->BotMenuRetro : screens.Form2->BitAcabarLogse,
+        QTest::mouseClick(door == doorLabel("LabelCarreras") ? &control<QPushButton>(*screens.Form1, "BotMenuRetro")
+                                                             : &control<QPushButton>(*screens.Form2, "BitAcabarLogse"),
                           Qt::LeftButton);
         EXPECT_EQ(menu.pos(), QPoint(50, 60)) << "the menu comes back where the section was";
         menu.move(37, 21);
@@ -308,7 +320,7 @@ TEST_F(WiredProgram, EveryScreenOpensWhereTheOneItReplacesStands)
 TEST_F(WiredProgram, ClosingASectionAsksWithTheQuestionDialogAndEndsOnYes)
 {
     TForm2& eso = *screens.Form2;
-    openDoor(screens.form0->LabelCuesE);
+    openDoor(doorLabel("LabelCuesE"));
     QString asked;
     dialogs.steps = {
         [&](QDialog& d) {
@@ -332,18 +344,19 @@ TEST_F(WiredProgram, TheDegreeScreenHandsOverToTheWeightingsScreenAndBack)
 {
     TForm1& degrees = *screens.Form1;
     TForm6& weightings = *screens.Form6;
-    openDoor(screens.form0->LabelCarreras);
+    openDoor(doorLabel("LabelCarreras"));
     struct Case {
         QPushButton* opener;
         QWidget* view;
         QPushButton* close;
         int page; // of the information view
     };
+    auto button = [](const QWidget& screen, const char* name) { return &control<QPushButton>(screen, name); };
     const Case cases[] = {
-        {degrees.botinfo2, weightings.Panelinfo, weightings.ButtonRetroN, 0},
-        {degrees.botinfo3, weightings.Panelinfo, weightings.ButtonRetroN, 2},
-        {degrees.BotPonde, weightings.PanelPonderacion, weightings.Botcerrar4, -1},
-        {degrees.BotCorte, weightings.PanelCorte, weightings.BotCerrar3, -1},
+        {button(degrees, "botinfo2"), &control(weightings, "Panelinfo"), button(weightings, "ButtonRetroN"), 0},
+        {button(degrees, "botinfo3"), &control(weightings, "Panelinfo"), button(weightings, "ButtonRetroN"), 2},
+        {button(degrees, "BotPonde"), &control(weightings, "PanelPonderacion"), button(weightings, "Botcerrar4"), -1},
+        {button(degrees, "BotCorte"), &control(weightings, "PanelCorte"), button(weightings, "BotCerrar3"), -1},
     };
     for (const Case& c : cases) {
         const std::string name = c.opener->objectName().toStdString();
@@ -354,14 +367,14 @@ TEST_F(WiredProgram, TheDegreeScreenHandsOverToTheWeightingsScreenAndBack)
         EXPECT_EQ(weightings.pos(), QPoint(40, 30)) << name;
         EXPECT_TRUE(c.view->isVisible()) << name;
         if (c.page >= 0) {
-            EXPECT_EQ(weightings.ComboInfo->currentIndex(), c.page) << name;
+            EXPECT_EQ(control<QComboBox>(weightings, "ComboInfo").currentIndex(), c.page) << name;
         }
         QTest::mouseClick(c.close, Qt::LeftButton);
         EXPECT_FALSE(weightings.isVisible()) << name;
         EXPECT_TRUE(degrees.isVisible()) << name;
     }
     // Closing the window returns to the degree screen; the program goes on.
-    degrees.BotCorte->click();
+    button(degrees, "BotCorte")->click();
     EXPECT_FALSE(weightings.close());
     EXPECT_TRUE(degrees.isVisible());
     EXPECT_FALSE(store.run.startupAborted);

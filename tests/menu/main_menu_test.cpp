@@ -37,6 +37,15 @@ QColor textColour(const QWidget& label)
 
 // The menu's controls by their objectNames.
 QLabel& label(const Tform0& form, const char* name) { return control<QLabel>(form, name); }
+
+// The label of a door, by its number.
+QLabel& doorLabel(const Tform0& form, int door)
+{
+    static constexpr const char* kNames[] = {"",         "LabelCarreras", "LabelCat",   "LabelFpS",
+                                             "LabelIti", "LabelFPM",      "LabelFPip",  "LabelProfe",
+                                             "LabelCuesB", "LabelCuesE",  "LabelConfig", "LabelAsistente"};
+    return label(form, kNames[door]);
+}
 QPushButton& button(const Tform0& form, const char* name) { return control<QPushButton>(form, name); }
 QRadioButton& radio(const Tform0& form, const char* name) { return control<QRadioButton>(form, name); }
 QFrame& panel(const Tform0& form, const char* name) { return control<QFrame>(form, name); }
@@ -165,7 +174,7 @@ TEST_F(MainMenu, DoorsWithoutASectionAreDisabledAndDoNothing)
     Tform0& form = start();
     form.show();
     for (int door = 1; door <= menu_doors::kDoorCount; ++door)
-        EXPECT_EQ(form.doorLabels[door]->isEnabled(), door == menu_doors::kConfigurationDoor) << "door " << door;
+        EXPECT_EQ(doorLabel(form, door).isEnabled(), door == menu_doors::kConfigurationDoor) << "door " << door;
     EXPECT_FALSE(label(form, "LabelDejar").isEnabled());
     EXPECT_EQ(label(form, "LabelCuesB").toolTip(), "Texto 305\nTexto 301\nTexto 302")
         << "a disabled door keeps its hint";
@@ -267,7 +276,7 @@ TEST_F(MainMenu, HoverPaintsDoorsRedAndTheSignYellowUntilTheMouseIsOverTheBuildi
 
     moveMouseOver(control<MenuBackground>(form, "mosaico"));
     for (int door = 1; door <= menu_doors::kDoorCount; ++door)
-        EXPECT_EQ(textColour(*form.doorLabels[door]), ColorLabelText) << "door " << door;
+        EXPECT_EQ(textColour(doorLabel(form, door)), ColorLabelText) << "door " << door;
     EXPECT_EQ(textColour(label(form, "LabelDejar")), ColorListText);
 }
 
