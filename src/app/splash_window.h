@@ -6,7 +6,7 @@ class QImage;
 class QLabel;
 class QProgressBar;
 
-// The window shown while the screens are being created.
+// The window shown while the screens' tables load.
 class TBienvenida : public QWidget {
     Q_OBJECT
 public:
@@ -14,6 +14,7 @@ public:
 
     void setProgress(int value);
 
+private:
     QLabel* Image1;
     QLabel* Label1;
     QProgressBar* ProgressBar1;

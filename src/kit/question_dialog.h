@@ -26,14 +26,15 @@ public:
     bool confirm(const QString& question, const QString& secondLine = {}) override;
     std::optional<QString> askLine(const QString& question, const QString& initial = {}) override;
 
+    void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
     QLabel* LabelNombre;
     QLabel* LabelNombre2;
     QLineEdit* EditNombre;
     QPushButton* ShadowSi;
     QPushButton* ShadowNo;
-
-    void done(int result) override;
-
-protected:
-    void showEvent(QShowEvent* event) override;
 };

@@ -164,7 +164,7 @@ TEST_F(WiredProgram, DoorsOpenTheirSectionsAndBackButtonsReturnToTheMenu)
         QPushButton* back;
     };
     // Leaving the professions questionnaire asks first.
-    dialogs.steps = {[](QDialog& d) { QTest::mouseClick(static_cast<TForm4&>(d).ShadowSi, Qt::LeftButton); }};
+    dialogs.steps = {[](QDialog& d) { QTest::mouseClick(&control<QPushButton>(d, "ShadowSi"), Qt::LeftButton); }};
     const Case cases[] = {
         {doorLabel("LabelCarreras"), &degrees, &control<QPushButton>(degrees, "BotMenuGrados"),
          &control<QPushButton>(degrees, "BotMenuRetro")},
@@ -223,7 +223,7 @@ TEST_F(WiredProgram, TheVocationalVerdictHandsOverTheFpQuestionnaireWhoseRecordI
     const QListWidget& fpActivities = control<QListWidget>(fp, "ListGM2");
     openDoor(doorLabel("LabelCuesE"));
     // "no" to going back to the blank questions.
-    dialogs.steps = {[](QDialog& d) { QTest::mouseClick(static_cast<TForm4&>(d).ShadowNo, Qt::LeftButton); }};
+    dialogs.steps = {[](QDialog& d) { QTest::mouseClick(&control<QPushButton>(d, "ShadowNo"), Qt::LeftButton); }};
     run(eso, {
         {"botCuestio", hover(), [&] { return control<QFrame>(eso, "PanelMenu2").isVisible(); }, "the questionnaires"},
         {"BotCuestio3", click(), [&] { return control<QTableWidget>(eso, "Gcuestio").isVisible(); }, "the short questionnaire, unanswered"},
@@ -248,8 +248,8 @@ TEST_F(WiredProgram, TheVocationalVerdictHandsOverTheFpQuestionnaireWhoseRecordI
     setPrintService(printer.get());
     dialogs.steps.push_back([](QDialog& d) {
         auto& dialog = static_cast<TForm4&>(d);
-        dialog.EditNombre->setText(QStringLiteral("Pablo Ruiz"));
-        QTest::mouseClick(dialog.ShadowSi, Qt::LeftButton);
+        control<QLineEdit>(dialog, "EditNombre").setText(QStringLiteral("Pablo Ruiz"));
+        QTest::mouseClick(&control<QPushButton>(dialog, "ShadowSi"), Qt::LeftButton);
     });
     run(fp, {
         {"BotImprimirCuesGM", click(), [&] { return dialogs.shown == 2; }, "the name asked"},
@@ -324,10 +324,10 @@ TEST_F(WiredProgram, ClosingASectionAsksWithTheQuestionDialogAndEndsOnYes)
     QString asked;
     dialogs.steps = {
         [&](QDialog& d) {
-            asked = static_cast<TForm4&>(d).LabelNombre->text();
-            QTest::mouseClick(static_cast<TForm4&>(d).ShadowNo, Qt::LeftButton);
+            asked = control<QLabel>(d, "LabelNombre").text();
+            QTest::mouseClick(&control<QPushButton>(d, "ShadowNo"), Qt::LeftButton);
         },
-        [](QDialog& d) { QTest::mouseClick(static_cast<TForm4&>(d).ShadowSi, Qt::LeftButton); },
+        [](QDialog& d) { QTest::mouseClick(&control<QPushButton>(d, "ShadowSi"), Qt::LeftButton); },
     };
     EXPECT_FALSE(eso.close());
     EXPECT_EQ(asked, store.uiText[49]);

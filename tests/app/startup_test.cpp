@@ -3,6 +3,7 @@
 #include "app/screen_table.h"
 
 #include "data/data_store.h"
+#include "support/controls.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -18,7 +19,7 @@ protected:
     ScreenEntry screen(const char* name, int group, int progress = 0, bool fails = false, bool animatedOnly = false)
     {
         return {name, group, progress, animatedOnly, {}, {}, [this, name, fails](DataStore& store) {
-                    progressSeen.emplace_back(name, splash.ProgressBar1->value());
+                    progressSeen.emplace_back(name, control<QProgressBar>(splash, "ProgressBar1").value());
                     if (fails)
                         store.run.startupAborted = true;
                 }};
@@ -44,7 +45,7 @@ TEST_F(Startup, FailureInAGroupFinishesThatGroupAndStopsBeforeTheNext)
     });
     EXPECT_FALSE(completed);
     EXPECT_EQ(loading.loaded(), (std::vector<const char*>{"Tform0", "TForm6", "TForm7", "TForm1", "TForm8"}));
-    EXPECT_EQ(splash.ProgressBar1->value(), 20);
+    EXPECT_EQ(control<QProgressBar>(splash, "ProgressBar1").value(), 20);
 }
 
 TEST_F(Startup, ProgressIsSetBeforeTheMarkedScreens)
@@ -71,9 +72,9 @@ TEST(Splash, ShowsTheTitleOnThePanelColour)
 {
     TBienvenida splash{QImage(52, 120, QImage::Format_RGB32)};
     EXPECT_EQ(splash.size(), QSize(354, 154));
-    EXPECT_EQ(splash.Label1->text(), "Trazela 2016/17");
+    EXPECT_EQ(control<QLabel>(splash, "Label1").text(), "Trazela 2016/17");
     EXPECT_EQ(splash.palette().color(QPalette::Window), QColor(249, 209, 183));
-    EXPECT_EQ(splash.ProgressBar1->maximum(), 100);
+    EXPECT_EQ(control<QProgressBar>(splash, "ProgressBar1").maximum(), 100);
 }
 
 TEST_F(Startup, WithoutTheWorldsScreenAnimationIsUnavailable)

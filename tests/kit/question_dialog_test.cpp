@@ -3,6 +3,7 @@
 #include "data/run_state.h"
 #include "data/ui_text.h"
 #include "kit/exit_sequence.h"
+#include "support/controls.h"
 #include "support/fixture_folder.h"
 #include "support/scripted_dialogs.h"
 
@@ -38,13 +39,13 @@ protected:
 TEST_F(QuestionDialog, AnswersYesOnlyThroughTheYesButtonOrEnter)
 {
     TForm4 dialog(texts);
-    EXPECT_EQ(dialog.ShadowSi->text(), "si");
-    EXPECT_EQ(dialog.ShadowNo->text(), "no");
+    EXPECT_EQ(control<QPushButton>(dialog, "ShadowSi").text(), "si");
+    EXPECT_EQ(control<QPushButton>(dialog, "ShadowNo").text(), "no");
     dialog.setWindowTitle(QString());
     dialogs.steps = {
-        [](QDialog& d) { QTest::mouseClick(static_cast<TForm4&>(d).ShadowSi, Qt::LeftButton); },
+        [](QDialog& d) { QTest::mouseClick(&control<QPushButton>(d, "ShadowSi"), Qt::LeftButton); },
         [](QDialog& d) { QTest::keyClick(&d, Qt::Key_Return); },
-        [](QDialog& d) { QTest::mouseClick(static_cast<TForm4&>(d).ShadowNo, Qt::LeftButton); },
+        [](QDialog& d) { QTest::mouseClick(&control<QPushButton>(d, "ShadowNo"), Qt::LeftButton); },
         [](QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); },
         [](QDialog& d) { d.close(); },
     };
@@ -55,7 +56,7 @@ TEST_F(QuestionDialog, AnswersYesOnlyThroughTheYesButtonOrEnter)
     EXPECT_FALSE(dialog.ask()) << "the close box cancels";
     EXPECT_EQ(dialogs.shown, 5);
 
-    dialogs.steps = {[](QDialog& d) { QTest::keyClick(static_cast<TForm4&>(d).ShadowNo, Qt::Key_Return); }};
+    dialogs.steps = {[](QDialog& d) { QTest::keyClick(&control<QPushButton>(d, "ShadowNo"), Qt::Key_Return); }};
     EXPECT_FALSE(dialog.ask()) << "Enter on a focused \"no\" answers no";
     EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize()) << "a fixed border";
 }
@@ -66,23 +67,23 @@ TEST_F(QuestionDialog, EveryUseStartsWithoutTheNameFieldsWhateverTheLastCallerLe
     dialogs.steps = {
         [](QDialog& d) {
             auto& form = static_cast<TForm4&>(d);
-            EXPECT_TRUE(form.EditNombre->isVisible());
-            form.EditNombre->setText(QString::fromUtf8("Lucía"));
-            QTest::mouseClick(form.ShadowSi, Qt::LeftButton);
+            EXPECT_TRUE(control<QLineEdit>(form, "EditNombre").isVisible());
+            control<QLineEdit>(form, "EditNombre").setText(QString::fromUtf8("Lucía"));
+            QTest::mouseClick(&control<QPushButton>(form, "ShadowSi"), Qt::LeftButton);
         },
         [](QDialog& d) {
             auto& form = static_cast<TForm4&>(d);
-            EXPECT_FALSE(form.EditNombre->isVisible());
-            EXPECT_FALSE(form.LabelNombre2->isVisible());
-            EXPECT_TRUE(form.ShadowNo->isVisible());
+            EXPECT_FALSE(control<QLineEdit>(form, "EditNombre").isVisible());
+            EXPECT_FALSE(control<QLabel>(form, "LabelNombre2").isVisible());
+            EXPECT_TRUE(control<QPushButton>(form, "ShadowNo").isVisible());
         },
     };
-    dialog.EditNombre->show();
-    dialog.LabelNombre2->show();
-    dialog.ShadowNo->hide();
+    control<QLineEdit>(dialog, "EditNombre").show();
+    control<QLabel>(dialog, "LabelNombre2").show();
+    control<QPushButton>(dialog, "ShadowNo").hide();
     EXPECT_TRUE(dialog.ask());
-    EXPECT_EQ(dialog.EditNombre->text(), QString::fromUtf8("Lucía"));
-    EXPECT_TRUE(dialog.EditNombre->isHidden());
+    EXPECT_EQ(control<QLineEdit>(dialog, "EditNombre").text(), QString::fromUtf8("Lucía"));
+    EXPECT_TRUE(control<QLineEdit>(dialog, "EditNombre").isHidden());
     EXPECT_FALSE(dialog.ask());
 }
 
@@ -91,11 +92,11 @@ TEST_F(QuestionDialog, LeavingTheProgramAsksLineFortyNine)
     TForm4 dialog(texts);
     RunState run;
     dialogs.steps = {[](QDialog& d) {
-        EXPECT_EQ(static_cast<TForm4&>(d).LabelNombre->text(), QString::fromUtf8("¿Salir del programa?"));
-        EXPECT_FALSE(static_cast<TForm4&>(d).EditNombre->isVisible());
-        QTest::mouseClick(static_cast<TForm4&>(d).ShadowSi, Qt::LeftButton);
+        EXPECT_EQ(control<QLabel>(d, "LabelNombre").text(), QString::fromUtf8("¿Salir del programa?"));
+        EXPECT_FALSE(control<QLineEdit>(d, "EditNombre").isVisible());
+        QTest::mouseClick(&control<QPushButton>(d, "ShadowSi"), Qt::LeftButton);
     }};
-    dialog.EditNombre->show();
+    control<QLineEdit>(dialog, "EditNombre").show();
     ASSERT_TRUE(confirmLeavingProgram(dialog, texts));
     exitProgram(run);
     EXPECT_TRUE(run.startupAborted);
@@ -104,18 +105,18 @@ TEST_F(QuestionDialog, LeavingTheProgramAsksLineFortyNine)
 TEST_F(QuestionDialog, AsksALineWithAnEmptyFieldAndGivesNothingOnCancel)
 {
     TForm4 dialog(texts);
-    dialog.EditNombre->setText(QStringLiteral("left by the last pupil"));
+    control<QLineEdit>(dialog, "EditNombre").setText(QStringLiteral("left by the last pupil"));
     dialogs.steps = {
         [](QDialog& d) {
             auto& form = static_cast<TForm4&>(d);
-            EXPECT_EQ(form.LabelNombre->text(), "¿Nombre?");
-            EXPECT_TRUE(form.EditNombre->isVisible());
-            EXPECT_TRUE(form.EditNombre->text().isEmpty());
-            QTest::keyClicks(form.EditNombre, QStringLiteral("Ana"));
-            QTest::keyClick(form.EditNombre, Qt::Key_Return);
+            EXPECT_EQ(control<QLabel>(form, "LabelNombre").text(), "¿Nombre?");
+            EXPECT_TRUE(control<QLineEdit>(form, "EditNombre").isVisible());
+            EXPECT_TRUE(control<QLineEdit>(form, "EditNombre").text().isEmpty());
+            QTest::keyClicks(&control<QLineEdit>(form, "EditNombre"), QStringLiteral("Ana"));
+            QTest::keyClick(&control<QLineEdit>(form, "EditNombre"), Qt::Key_Return);
         },
         [](QDialog& d) {
-            QTest::keyClicks(static_cast<TForm4&>(d).EditNombre, QStringLiteral("Luis"));
+            QTest::keyClicks(&control<QLineEdit>(d, "EditNombre"), QStringLiteral("Luis"));
             QTest::keyClick(&d, Qt::Key_Escape);
         },
     };
@@ -135,7 +136,7 @@ TEST_F(QuestionDialog, TheNameFieldHasTheKeyboardEveryTimeALineIsAsked)
             EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
             EXPECT_EQ(QApplication::activeWindow(), &dialog);
             QWidget* focus = QApplication::focusWidget();
-            EXPECT_EQ(focus, dialog.EditNombre);
+            EXPECT_EQ(focus, &control<QLineEdit>(dialog, "EditNombre"));
             if (focus) {
                 QTest::keyClicks(focus, name);
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);

@@ -192,7 +192,7 @@ TEST_F(AdviceScreen, ANewPupilStartsWithEmptyListsAndNoVisitedMarks)
 
     dialogs.steps.push_back(answer(true));
     form->open();
-    EXPECT_EQ(dialog->LabelNombre->text(), ui(329));
+    EXPECT_EQ(control<QLabel>(*dialog, "LabelNombre").text(), ui(329));
     EXPECT_FALSE(form->listFilled(AdviceList::Qualities));
     EXPECT_FALSE(form->listFilled(AdviceList::Interests));
     for (QPushButton* menu : {&button("Menucua"), &button("MenuGus"), &button("MenuMedia")}) {
@@ -238,8 +238,8 @@ TEST_F(AdviceScreen, SavedFileIsTheResultsAndTheCareersOfTheThreeBestGroups)
 
     // The name is offered again: Enter keeps it.
     dialogs.steps.push_back([](QDialog& d) {
-        EXPECT_EQ(static_cast<TForm4&>(d).EditNombre->text(), QString::fromUtf8("Ana Núñez"));
-        QTest::mouseClick(static_cast<TForm4&>(d).ShadowSi, Qt::LeftButton);
+        EXPECT_EQ(control<QLineEdit>(d, "EditNombre").text(), QString::fromUtf8("Ana Núñez"));
+        QTest::mouseClick(&control<QPushButton>(d, "ShadowSi"), Qt::LeftButton);
     });
     form->grabarClick();
     EXPECT_EQ(dialogs.shown, 3);
@@ -303,7 +303,7 @@ TEST_F(AdviceScreen, ClosingAsksToLeaveTheProgram)
 {
     dialogs.steps = {answer(false)};
     form->close();
-    EXPECT_EQ(dialog->LabelNombre->text(), ui(49));
+    EXPECT_EQ(control<QLabel>(*dialog, "LabelNombre").text(), ui(49));
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(form->windowTitle(), ui(338) + QStringLiteral("  Consejo"));
 }

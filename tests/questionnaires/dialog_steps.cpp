@@ -1,6 +1,7 @@
 #include "dialog_steps.h"
 
 #include "kit/question_dialog.h"
+#include "support/controls.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,7 +12,7 @@ ScriptedDialogs::Step answer(bool yes)
 {
     return [yes](QDialog& d) {
         auto& dialog = static_cast<TForm4&>(d);
-        QTest::mouseClick(yes ? dialog.ShadowSi : dialog.ShadowNo, Qt::LeftButton);
+        QTest::mouseClick(yes ? &control<QPushButton>(dialog, "ShadowSi") : &control<QPushButton>(dialog, "ShadowNo"), Qt::LeftButton);
     };
 }
 
@@ -19,8 +20,8 @@ ScriptedDialogs::Step typeName(const QString& name)
 {
     return [name](QDialog& d) {
         auto& dialog = static_cast<TForm4&>(d);
-        EXPECT_TRUE(dialog.EditNombre->isVisible());
-        dialog.EditNombre->setText(name);
-        QTest::mouseClick(dialog.ShadowSi, Qt::LeftButton);
+        EXPECT_TRUE(control<QLineEdit>(dialog, "EditNombre").isVisible());
+        control<QLineEdit>(dialog, "EditNombre").setText(name);
+        QTest::mouseClick(&control<QPushButton>(dialog, "ShadowSi"), Qt::LeftButton);
     };
 }

@@ -183,7 +183,7 @@ TEST_F(EsoScreen, ClosingAsksToLeaveTheProgram)
     dialogs.steps = {answer(false)};
     form->close();
     EXPECT_EQ(dialogs.shown, 1);
-    EXPECT_EQ(dialog->LabelNombre->text(), ui(49));
+    EXPECT_EQ(control<QLabel>(*dialog, "LabelNombre").text(), ui(49));
     EXPECT_TRUE(form->isVisible()) << "refused: the screen stays";
     EXPECT_FALSE(store().run.startupAborted);
 }
@@ -366,8 +366,8 @@ TEST_F(EsoScreen, BlankQuestionsAreCountedBeforeTheVerdict)
     auto reply = [&](bool yes) {
         return [&asked, yes](QDialog& d) {
             auto& question = static_cast<TForm4&>(d);
-            asked << question.LabelNombre->text() + QLatin1Char('|') +
-                         (question.LabelNombre2->isVisible() ? question.LabelNombre2->text() : QString());
+            asked << control<QLabel>(question, "LabelNombre").text() + QLatin1Char('|') +
+                         (control<QLabel>(question, "LabelNombre2").isVisible() ? control<QLabel>(question, "LabelNombre2").text() : QString());
             answer(yes)(d);
         };
     };
@@ -430,7 +430,7 @@ TEST_F(EsoScreen, AnotherPupilOrTheSameOne)
 
     dialogs.steps = {answer(false), answer(true)};
     form->BotCuestio3Click();
-    EXPECT_EQ(dialog->LabelNombre->text(), ui(329));
+    EXPECT_EQ(control<QLabel>(*dialog, "LabelNombre").text(), ui(329));
     EXPECT_EQ(form->mode(), TForm2::Mode::Full) << "the same pupil continues with the full questionnaire";
     EXPECT_EQ(grid().rowCount(), store().cuestion.count);
     EXPECT_EQ(form->answers()[3], 2);

@@ -236,7 +236,7 @@ TEST_F(ProfessionScreen, LeavingAsksAndNoKeepsTheScreen)
 {
     dialogs.steps = {answer(false)};
     form->close();
-    EXPECT_EQ(dialog->LabelNombre->text(), ui(649));
+    EXPECT_EQ(control<QLabel>(*dialog, "LabelNombre").text(), ui(649));
     EXPECT_TRUE(form->isVisible()) << "no: the screen stays";
     EXPECT_EQ(wentBack, 0);
 
@@ -263,9 +263,9 @@ TEST_F(ProfessionScreen, APressInTheStudiesLeavesWithTheTitlesLine)
     hoverRow("ListResulProf", 1);
     dialogs.steps = {[&](QDialog& d) {
         auto& asked = static_cast<TForm4&>(d);
-        EXPECT_EQ(asked.LabelNombre2->text(), ui(650));
-        EXPECT_TRUE(asked.LabelNombre2->isVisible());
-        QTest::mouseClick(asked.ShadowSi, Qt::LeftButton);
+        EXPECT_EQ(control<QLabel>(asked, "LabelNombre2").text(), ui(650));
+        EXPECT_TRUE(control<QLabel>(asked, "LabelNombre2").isVisible());
+        QTest::mouseClick(&control<QPushButton>(asked, "ShadowSi"), Qt::LeftButton);
     }};
     QTest::mousePress(studies().viewport(), Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_EQ(dialogs.shown, 1);

@@ -8,6 +8,7 @@
 #include "platform/owner_drawn.h"
 #include "platform/print_service.h"
 #include "platform/tiled_picture.h"
+#include "support/controls.h"
 #include "support/fixture_folder.h"
 #include "support/recording_messages.h"
 #include "support/screen_grabs.h"
@@ -33,8 +34,8 @@ ScriptedDialogs::Step answer(const QString& name, bool yes = true)
 {
     return [name, yes](QDialog& d) {
         auto& dialog = static_cast<TForm4&>(d);
-        dialog.EditNombre->setText(name);
-        QTest::mouseClick(yes ? dialog.ShadowSi : dialog.ShadowNo, Qt::LeftButton);
+        control<QLineEdit>(dialog, "EditNombre").setText(name);
+        QTest::mouseClick(yes ? &control<QPushButton>(dialog, "ShadowSi") : &control<QPushButton>(dialog, "ShadowNo"), Qt::LeftButton);
     };
 }
 
