@@ -34,6 +34,7 @@ bench: build
 	$(BUILD)/bench/degree_lists_bench
 	$(BUILD)/bench/fp_where_bench
 	$(BUILD)/bench/fp_statistics_bench
+	bench/startup/startup.sh $(BUILD) 9
 
 clean:
 	rm -rf $(BUILD)

@@ -50,7 +50,13 @@ TBienvenida::TBienvenida(const QImage& picture, QWidget* parent)
 
 void TBienvenida::setProgress(int value)
 {
+    // A load too quick to see is not slowed down by painting each step: the
+    // bar is painted at once only when the last painting is old enough for a
+    // pupil to see it move, otherwise with the next paint of the window.
+    const bool paintNow = !sincePainted_.isValid() || sincePainted_.elapsed() >= kPaintInterval;
+    ProgressBar1->setUpdatesEnabled(paintNow);
     ProgressBar1->setValue(value);
-    // Only the bar changes: repainting it alone keeps the loading quick.
-    ProgressBar1->repaint();
+    ProgressBar1->setUpdatesEnabled(true);
+    if (paintNow)
+        sincePainted_.start();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 class QImage;
@@ -15,7 +16,10 @@ public:
     void setProgress(int value);
 
 private:
+    static constexpr int kPaintInterval = 40; // ms
+
     QLabel* Image1;
     QLabel* Label1;
     QProgressBar* ProgressBar1;
+    QElapsedTimer sincePainted_;
 };

@@ -3,28 +3,56 @@
 #include "data/load_context.h"
 
 #include <QImage>
+#include <QString>
 
-// The pictures loaded at start-up and shared by the screens.
+// A picture of the data folder that start-up only checks (present, a regular
+// file, a picture format with a readable size) and that is decoded the first
+// time a screen draws it.
+class DeferredPicture {
+public:
+    // False when the file is missing, not a regular file or not a picture.
+    bool check(const LoadContext& ctx, const QString& path);
+    // Null when unchecked, or when the file can no longer be decoded.
+    const QImage& image() const;
+
+private:
+    QString file_;
+    mutable QImage image_;
+    mutable bool decoded_ = false;
+};
+
+// The pictures loaded at start-up and shared by the screens: the two the
+// splash and the main menu show decoded at once, the others when first drawn.
 struct StartupPictures {
     static constexpr const char* kWorldArchives[] = {"segdxg1.DXG", "india.DXG"};
     static constexpr const char* kMenuPicture = "imagen";
     static constexpr const char* kMenuSign = "rotulon.bmp";
 
-    QImage chica;   // splash picture, logo of printed headers
-    QImage parte;   // building front tile
-    QImage heli;    // guidance assistant picture
-    QImage mapa;    // communities map
-    QImage mapac;   // Catalonia map
-    QImage mapam;   // Madrid map
-    QImage suelo;   // background tile
-    QImage marcodLeft;
-    QImage marcodRight;
-    QImage marcoar; // top frame strip
+    QImage chica; // splash picture, logo of printed headers
+    QImage parte; // building front tile
 
-    // Loads every picture; a missing or unreadable one sets the abort flag, and
-    // a missing map also shows "Faltan ficheros". A failure does not stop the
-    // loads that follow.
+    const QImage& heli() const { return heli_.image(); }   // guidance assistant picture
+    const QImage& mapa() const { return mapa_.image(); }   // communities map
+    const QImage& mapac() const { return mapac_.image(); } // Catalonia map
+    const QImage& mapam() const { return mapam_.image(); } // Madrid map
+    const QImage& suelo() const { return suelo_.image(); } // background tile
+    const QImage& marcodLeft() const { return marcod_.image(); }
+    const QImage& marcodRight() const { return marcod_.image(); }
+    const QImage& marcoar() const { return marcoar_.image(); } // top frame strip
+
+    // Loads or checks every picture; a missing or unreadable one sets the
+    // abort flag, and a missing map also shows "Faltan ficheros". A failure
+    // does not stop the checks that follow.
     void load(const LoadContext& ctx);
+
+private:
+    DeferredPicture heli_;
+    DeferredPicture mapa_;
+    DeferredPicture mapac_;
+    DeferredPicture mapam_;
+    DeferredPicture suelo_;
+    DeferredPicture marcod_;
+    DeferredPicture marcoar_;
 };
 
 // A picture of the data folder, decoded; false (and the picture untouched) when

@@ -2,50 +2,52 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QUrl>
-
-#ifdef TRAZELA_HAVE_MULTIMEDIA
-#include <QSoundEffect>
-#include <memory>
-#endif
+#include <QLibrary>
 
 namespace {
 
+// Plays through the sound module beside the program, loaded with the first
+// sound; without the module the program is silent.
 class DefaultSoundService final : public SoundService {
 public:
     void play(const QString& file) override
     {
-#ifdef TRAZELA_HAVE_MULTIMEDIA
-        if (!QFileInfo(file).isFile())
+        if (!QFileInfo(file).isFile() || !load())
             return;
-        if (!effect_)
-            effect_ = std::make_unique<QSoundEffect>();
-        effect_->stop();
-        effect_->setSource(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()));
-        effect_->play();
-#else
-        (void)file;
-#endif
+        play_(file);
     }
 
     void stop() override
     {
-#ifdef TRAZELA_HAVE_MULTIMEDIA
-        if (effect_)
-            effect_->stop();
-#endif
+        if (stop_)
+            stop_();
     }
 
 private:
-#ifdef TRAZELA_HAVE_MULTIMEDIA
-    std::unique_ptr<QSoundEffect> effect_;
-#endif
+    using Play = void (*)(const QString&);
+    using Stop = void (*)();
+
+    bool load()
+    {
+        if (!tried_) {
+            tried_ = true;
+            QLibrary module(QCoreApplication::applicationDirPath() + QStringLiteral("/trazela_sound"));
+            play_ = reinterpret_cast<Play>(module.resolve("trazelaSoundPlay"));
+            stop_ = reinterpret_cast<Stop>(module.resolve("trazelaSoundStop"));
+            if (!play_ || !stop_)
+                play_ = nullptr, stop_ = nullptr;
+        }
+        return play_ != nullptr;
+    }
+
+    bool tried_ = false;
+    Play play_ = nullptr;
+    Stop stop_ = nullptr;
 };
 
 SoundService* installed = nullptr;
 
 } // namespace
-
 void SoundService::beep()
 {
     QApplication::beep();

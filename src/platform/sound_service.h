@@ -15,7 +15,7 @@ public:
     virtual void beep();
 };
 
-// The service in use: Qt Multimedia when the program was built with it,
-// otherwise silence.
+// The service in use: the sound module beside the program (Qt Multimedia,
+// loaded with the first sound) when it was built, otherwise silence.
 SoundService& soundService();
 void setSoundService(SoundService* service);

@@ -95,17 +95,17 @@ void TForm1::createFrame()
     Panelinicio->setGeometry(rect());
     Panelinicio->setMouseTracking(true);
     Panelinicio->installEventFilter(this);
-    degradeini = new TiledPicture(pictures.suelo, Panelinicio);
+    degradeini = new TiledPicture(pictures.suelo(), Panelinicio);
     degradeini->setGeometry(Panelinicio->rect());
     degradeini->setMouseTracking(true);
     degradeini->installEventFilter(this);
 
-    TilArr = new TiledPicture(pictures.marcoar, this);
+    TilArr = new TiledPicture(pictures.marcoar(), this);
     TilArr->setGeometry(0, 0, kClientSize.width(), kTopStripHeight);
-    const int sideWidth = pictures.marcodLeft.isNull() ? 23 : pictures.marcodLeft.width();
-    TilIzq = new TiledPicture(pictures.marcodLeft, this);
+    const int sideWidth = pictures.marcodLeft().isNull() ? 23 : pictures.marcodLeft().width();
+    TilIzq = new TiledPicture(pictures.marcodLeft(), this);
     TilIzq->setGeometry(0, kTopStripHeight, sideWidth, kClientSize.height() - kTopStripHeight);
-    TilDer = new TiledPicture(pictures.marcodRight, this);
+    TilDer = new TiledPicture(pictures.marcodRight(), this);
     TilDer->setGeometry(kClientSize.width() - sideWidth, kTopStripHeight, sideWidth,
                         kClientSize.height() - kTopStripHeight);
 
@@ -276,7 +276,7 @@ void TForm1::createUniversityControls()
     PanelEstrellas = panel(this, QRect(50, 120, 291, 206), ColorScreen);
     mapa = new MapPicture(PanelEstrellas);
     mapa->setGeometry(5, 5, 281, 196);
-    mapa->setCanvas(store_.pictures.mapa);
+    mapa->setCanvas(store_.pictures.mapa());
     PanelEstrellas->hide();
     PanelMapa = new QLabel(this);
     PanelMapa->setFont(arial(8, true));

@@ -29,7 +29,7 @@ TForm7::TForm7(DataStore& store)
     : QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint)
     , store_(store)
 {
-    const QImage& mapa = store_.pictures.mapa;
+    const QImage& mapa = store_.pictures.mapa();
     setFixedSize(mapa.width(), mapa.height() + kExtraHeight);
     setAutoFillBackground(true);
     setPalette(QPalette(ColorLabelText, ColorScreen));
@@ -64,7 +64,7 @@ TForm7::TForm7(DataStore& store)
 void TForm7::showBlinking(QPoint topLeft)
 {
     move(topLeft);
-    MapaEstrellas->setCanvas(store_.pictures.mapa);
+    MapaEstrellas->setCanvas(store_.pictures.mapa());
     PanelMapa->clear();
     PanelMapa->hide();
     TimerEstrellas->start();

@@ -70,7 +70,7 @@ TFIniPro::TFIniPro(DataStore& store, QWidget* parent)
 void TFIniPro::createControls()
 {
     const UiText& t = store_.uiText;
-    auto* fondo = new TiledPicture(store_.pictures.suelo, this);
+    auto* fondo = new TiledPicture(store_.pictures.suelo(), this);
     fondo->setGeometry(rect());
 
     LabelFPIp1 = new QLabel(kit::display(text::trim(text::from(store_.informa_l[kScreenTitleRow - 1], 4))), this);

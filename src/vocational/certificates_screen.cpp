@@ -103,7 +103,7 @@ TCertifica::TCertifica(DataStore& store, QWidget* parent)
 void TCertifica::createControls()
 {
     const UiText& t = store_.uiText;
-    auto* fondo = new TiledPicture(store_.pictures.suelo, this);
+    auto* fondo = new TiledPicture(store_.pictures.suelo(), this);
     fondo->setGeometry(rect());
 
     PanelSelTit0 = headingPanel(this, kLeftColumn, LabelTit1, t[kFieldsLine]);

@@ -24,7 +24,7 @@ QLabel* transparentLabel(QWidget* screen, const QString& text, const QFont& font
 FpScreenHeading fpScreenHeading(QWidget* screen, const StartupPictures& pictures, const QString& grade,
                                 const QString& course, int courseSize)
 {
-    auto* fondo = new TiledPicture(pictures.suelo, screen);
+    auto* fondo = new TiledPicture(pictures.suelo(), screen);
     fondo->setGeometry(screen->rect());
     return {fondo, transparentLabel(screen, grade, kit::arial(28, true), QRect(24, 16, 300, 50), ColorTitle),
             transparentLabel(screen, course, kit::arial(courseSize, true), QRect(24, 66, 300, 28), ColorLabelText)};

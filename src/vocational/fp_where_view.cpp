@@ -59,11 +59,11 @@ FpWhereView::FpWhereView(const DataStore& store, FpGrade grade, QWidget* screen,
     PanelSelTit->setFont(kit::arial(10, true));
     PanelEstrellas = new QWidget(screen);
     PanelEstrellas->setGeometry(mapArea);
-    mapa = map(PanelEstrellas, pictures.mapa, QRect(QPoint(0, 0), mapArea.size()));
+    mapa = map(PanelEstrellas, pictures.mapa(), QRect(QPoint(0, 0), mapArea.size()));
     mapa->show();
     PanelEstrellas->hide();
-    mapac = map(screen, pictures.mapac, mapArea);
-    mapam = map(screen, pictures.mapam, mapArea);
+    mapac = map(screen, pictures.mapac(), mapArea);
+    mapam = map(screen, pictures.mapam(), mapArea);
 
     PanelMapa = new QLabel(screen);
     PanelMapa->setFont(kit::arial(8, true));
@@ -219,7 +219,7 @@ void FpWhereView::hideAll()
                                                       listBarcelona, BotCerrar, reja, PanelImp})
         w->hide();
     TimerEstrellas->stop();
-    mapa->setCanvas(store_.pictures.mapa);
+    mapa->setCanvas(store_.pictures.mapa());
     mode_ = Mode::None;
 }
 
@@ -255,7 +255,7 @@ void FpWhereView::askCommunities()
     PanelImp->show();
     PanelImp->raise();
     TimerEstrellas->stop();
-    mapa->setCanvas(store_.pictures.mapa);
+    mapa->setCanvas(store_.pictures.mapa());
     reja->hide();
     PanelEstrellas->show();
     mode_ = Mode::Choose;

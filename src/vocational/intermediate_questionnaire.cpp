@@ -120,7 +120,7 @@ void TForm3::createQuestionnaire()
     LabAyuGM->setContentsMargins(8, 2, 8, 2);
     HeliPeque = new QLabel(this);
     HeliPeque->setPixmap(QPixmap::fromImage(
-        painting::withoutBackground(store_.pictures.heli).scaledToHeight(50, Qt::SmoothTransformation)));
+        painting::withoutBackground(store_.pictures.heli()).scaledToHeight(50, Qt::SmoothTransformation)));
     HeliPeque->adjustSize();
     TimerAyu = new QTimer(this);
     TimerAyu->setInterval(100);

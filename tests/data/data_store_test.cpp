@@ -67,8 +67,8 @@ TEST_F(DataStoreStart, CompleteFolderStartsAndEveryTableLoads)
     EXPECT_TRUE(store.run.savedAnimation);
     EXPECT_FALSE(store.run.animationEnabled); // no display able to show the world here
     EXPECT_EQ(store.uiText.count(), UiText::kEditionLines);
-    EXPECT_EQ(store.pictures.mapa.size(), QSize(281, 196));
-    EXPECT_FALSE(store.pictures.marcodRight.isNull());
+    EXPECT_EQ(store.pictures.mapa().size(), QSize(281, 196));
+    EXPECT_FALSE(store.pictures.marcodRight().isNull());
     EXPECT_EQ(store.regionGrids.communities.at(1, 1), 0);
     EXPECT_EQ(store.regionGrids.communities.at(1, 2), 1);
     EXPECT_EQ(store.informa_l.count, 400);
@@ -129,8 +129,8 @@ TEST_F(DataStoreStart, MissingPicturesAreReportedAndLaterPicturesStillLoad)
     EXPECT_TRUE(store.run.startupAborted);
     EXPECT_EQ(messages.shown,
               (QStringList{"Faltan ficheros (heli.bmp). Vuelva a instalar el programa", "Faltan ficheros"}));
-    EXPECT_FALSE(store.pictures.mapam.isNull());
-    EXPECT_FALSE(store.pictures.marcoar.isNull());
+    EXPECT_FALSE(store.pictures.mapam().isNull());
+    EXPECT_FALSE(store.pictures.marcoar().isNull());
 }
 
 TEST_F(DataStoreStart, UnreadablePictureAbortsLikeAMissingOne)

@@ -124,7 +124,7 @@ TEST_F(StarMap, StarsPulseOnlyOverMarkedCommunities)
         form->grab().save(folder + QStringLiteral("/star_map.png"));
     }
 
-    const QImage mapa = store().pictures.mapa.convertToFormat(QImage::Format_RGB32);
+    const QImage mapa = store().pictures.mapa().convertToFormat(QImage::Format_RGB32);
     const QImage& canvas = mapaEstrellas().canvas();
     for (int y = 0; y < canvas.height(); ++y) {
         for (int x = 0; x < canvas.width(); ++x) {
