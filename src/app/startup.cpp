@@ -3,21 +3,24 @@
 #include "app/screen_table.h"
 #include "app/screen_wiring.h"
 #include "app/screens.h"
-#include "menu/main_menu.h"
 #include "app/splash_window.h"
 #include "app/startup_log.h"
 #include "app/toolkit_language.h"
 #include "data/data_store.h"
 #include "kit/hint_bubble.h"
+#include "menu/main_menu.h"
 #include "platform/message_service.h"
 #include "platform/single_instance.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
+#include <QEventLoop>
 #include <QPointer>
 #include <QTextStream>
+#include <QThread>
 #include <QTimer>
+#include <memory>
 
 namespace {
 
@@ -52,6 +55,31 @@ private:
     const bool& aborted_;
 };
 
+// Shows, on the GUI thread, the messages of loaders running on another; each
+// loader waits until the pupil has closed its message, as if it ran there.
+class GuiThreadMessages final : public MessageService {
+public:
+    explicit GuiThreadMessages(MessageService& shown)
+        : shown_(shown)
+    {
+    }
+
+    void show(const QString& text) override
+    {
+        QMetaObject::invokeMethod(qApp, [this, &text] { shown_.show(text); }, Qt::BlockingQueuedConnection);
+    }
+
+    bool ask(const QString& text) override
+    {
+        bool answer = false;
+        QMetaObject::invokeMethod(qApp, [&] { answer = shown_.ask(text); }, Qt::BlockingQueuedConnection);
+        return answer;
+    }
+
+private:
+    MessageService& shown_;
+};
+
 } // namespace
 
 TableLoading::TableLoading(DataStore& store, TBienvenida* splash)
@@ -63,7 +91,9 @@ TableLoading::TableLoading(DataStore& store, TBienvenida* splash)
 void TableLoading::load(const ScreenEntry& entry)
 {
     if (entry.progress > 0 && splash_)
-        splash_->setProgress(entry.progress);
+        QMetaObject::invokeMethod(splash_, [splash = splash_, value = entry.progress] { splash->setProgress(value); },
+                                  QThread::currentThread() == splash_->thread() ? Qt::DirectConnection
+                                                                                : Qt::QueuedConnection);
     if (entry.load)
         entry.load(store_);
     loaded_.push_back(entry.name);
@@ -81,6 +111,21 @@ bool TableLoading::loadAll(const std::vector<ScreenEntry>& screens)
     return true;
 }
 
+bool TableLoading::loadAllAside(const std::vector<ScreenEntry>& screens)
+{
+    GuiThreadMessages messages(messageService());
+    MessageService* before = setMessageService(&messages);
+    bool completed = false;
+    QEventLoop waiting;
+    const std::unique_ptr<QThread> loader(QThread::create([&] { completed = loadAll(screens); }));
+    QObject::connect(loader.get(), &QThread::finished, &waiting, &QEventLoop::quit);
+    loader->start();
+    waiting.exec();
+    loader->wait();
+    setMessageService(before);
+    return completed;
+}
+
 void startDataStore(DataStore& store, const DataStore::StartOptions& options)
 {
     toolkit_language::install(0);
@@ -91,13 +136,16 @@ void startDataStore(DataStore& store, const DataStore::StartOptions& options)
 int runProgram(int argc, char** argv)
 {
     StartupLog log;
+    // The manifest check reads every file of the data folder: it runs while
+    // the toolkit starts.
+    const std::shared_future<QStringList> manifestCheck = DataStore::manifestCheckOf(QDir::currentPath());
     QApplication app(argc, argv);
     log.phase("application");
     QApplication::setApplicationDisplayName(QStringLiteral("Trazela 2016/17"));
 
     DataStore& store = DataStore::instance();
     startDataStore(store, {QApplication::arguments().mid(1), QDir::currentPath(), QApplication::applicationDirPath(),
-                           nullptr, true});
+                           nullptr, true, manifestCheck});
     log.phase("data store");
 
     SingleInstanceGuard guard;
@@ -118,14 +166,12 @@ int runProgram(int argc, char** argv)
     installHintBubbles();
     TBienvenida splash(store.pictures.chica);
     splash.show();
-    splash.repaint();
-    QApplication::processEvents();
     log.phase("splash");
 
     const std::vector<ScreenEntry> table = programScreens();
     settleAnimation(store.run, table);
     TableLoading loading(store, &splash);
-    if (!loading.loadAll(table))
+    if (!loading.loadAllAside(table))
         return EXIT_FAILURE;
     log.phase("tables");
     Screens screens(store);

@@ -16,6 +16,9 @@ public:
     // Loads the main windows' tables, then each group's, checking the abort
     // flag after each group. False when start-up was aborted.
     bool loadAll(const std::vector<ScreenEntry>& screens);
+    // The same on another thread, while this one paints the splash and its
+    // progress; a loader's message is shown here, the loader waiting for it.
+    bool loadAllAside(const std::vector<ScreenEntry>& screens);
 
     // The entries whose tables were loaded (or that have none), in order.
     const std::vector<const char*>& loaded() const { return loaded_; }

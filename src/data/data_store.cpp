@@ -30,6 +30,12 @@ DataStore& DataStore::instance()
     return store;
 }
 
+std::shared_future<QStringList> DataStore::manifestCheckOf(const QString& workingFolder)
+{
+    const QString folder = withSeparator(QDir(QDir(workingFolder).filePath(QLatin1String(kDataFolderName))).absolutePath());
+    return std::async(std::launch::async, [folder] { return manifest::damagedFiles(folder); }).share();
+}
+
 void DataStore::initialise(const StartOptions& options)
 {
     run.startupAborted = false;
@@ -47,7 +53,8 @@ void DataStore::initialise(const StartOptions& options)
     if (options.checkManifest) {
         // Damaged files are reported like a missing one, in one message
         // however many there are.
-        const QStringList damaged = manifest::damagedFiles(run.dataFolder);
+        const QStringList damaged =
+            options.manifestCheck.valid() ? options.manifestCheck.get() : manifest::damagedFiles(run.dataFolder);
         if (!damaged.isEmpty()) {
             context().reportMissing(manifest::listForMessage(damaged));
             return;

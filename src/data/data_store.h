@@ -13,6 +13,7 @@
 
 #include <QStringList>
 #include <array>
+#include <future>
 #include <set>
 #include <string>
 #include <string_view>
@@ -44,7 +45,14 @@ public:
         // Every file of the folder checked against its manifest first (the
         // program and the check tool; test fixtures have no manifest).
         bool checkManifest = false;
+        // The check's result when it was started earlier, beside the
+        // toolkit's start (see manifestCheckOf); else it runs in initialise().
+        std::shared_future<QStringList> manifestCheck = {};
     };
+
+    // The manifest check of the data folder under workingFolder, started on
+    // another thread: it needs nothing but the files.
+    static std::shared_future<QStringList> manifestCheckOf(const QString& workingFolder);
 
     // The start-up sequence of the data store: data folder, its manifest, settings, command
     // line, interface texts, graphics checks, pictures, region grids and the two

@@ -1,5 +1,7 @@
 #include "platform/message_service.h"
 
+#include <utility>
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -51,9 +53,9 @@ MessageService& messageService()
     return installed ? *installed : qtService;
 }
 
-void setMessageService(MessageService* service)
+MessageService* setMessageService(MessageService* service)
 {
-    installed = service;
+    return std::exchange(installed, service);
 }
 
 void setButtonTexts(const ButtonTexts& texts)

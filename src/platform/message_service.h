@@ -16,8 +16,9 @@ public:
 // The service in use: Qt message boxes unless a test installed another.
 MessageService& messageService();
 
-// Installs a service (nullptr restores the Qt one). The caller keeps ownership.
-void setMessageService(MessageService* service);
+// Installs a service (nullptr restores the Qt one) and returns the one
+// installed before (nullptr for the Qt one). The caller keeps ownership.
+MessageService* setMessageService(MessageService* service);
 
 // The captions of the buttons of message boxes and question boxes, in the
 // program's language (empty: the toolkit's own).

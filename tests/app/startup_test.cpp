@@ -3,10 +3,13 @@
 #include "app/screen_table.h"
 
 #include "data/data_store.h"
+#include "platform/message_service.h"
 #include "support/controls.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
+#include <QThread>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -66,6 +69,32 @@ TEST_F(Startup, TheWorldsTablesLoadOnlyWithAnimation)
         ASSERT_TRUE(loading.loadAll({screen("Tform9", 0, 0, false, true), screen("Tform0", 0)}));
         EXPECT_EQ(loading.loaded().size(), animated ? 2u : 1u);
     }
+}
+
+// Records each message with whether it was shown on the GUI thread.
+struct ThreadCheckingMessages final : MessageService {
+    void show(const QString& text) override { shown.emplace_back(text, QThread::currentThread() == qApp->thread()); }
+    std::vector<std::pair<QString, bool>> shown;
+};
+
+TEST_F(Startup, LoadingAsideShowsProgressAndMessagesOnTheGuiThreadAndStopsAtAFailingGroup)
+{
+    ThreadCheckingMessages messages;
+    MessageService* before = setMessageService(&messages);
+    bool loaderAside = false;
+    auto failing = screen("TForm1", 2, 20, true);
+    failing.load = [&](DataStore& store) {
+        loaderAside = QThread::currentThread() != qApp->thread();
+        messageService().show(QStringLiteral("mal 9"));
+        store.run.startupAborted = true;
+    };
+    TableLoading loading(store, &splash);
+    EXPECT_FALSE(loading.loadAllAside({screen("TForm6", 1, 10), failing, screen("TForm8", 2), screen("TFormCon", 3, 30)}));
+    setMessageService(before);
+    EXPECT_TRUE(loaderAside);
+    EXPECT_EQ(messages.shown, (std::vector<std::pair<QString, bool>>{{QStringLiteral("mal 9"), true}}));
+    EXPECT_EQ(loading.loaded(), (std::vector<const char*>{"TForm6", "TForm1", "TForm8"}));
+    EXPECT_EQ(control<QProgressBar>(splash, "ProgressBar1").value(), 20) << "the progress reached the splash";
 }
 
 TEST(Splash, ShowsTheTitleOnThePanelColour)

@@ -52,11 +52,13 @@ protected:
     QString data() const { return working.filePath(QStringLiteral("trazela16_17")); }
     QString file(const QString& name) const { return QDir(data()).filePath(name); }
 
-    DataStore& start()
+    // With `early`, the check runs on another thread before the start, as the program runs it.
+    DataStore& start(bool early = false)
     {
         messages.shown.clear();
         store = std::make_unique<DataStore>();
-        store->initialise({{}, working.path(), working.path(), &settings, true});
+        store->initialise({{}, working.path(), working.path(), &settings, true,
+                           early ? DataStore::manifestCheckOf(working.path()) : std::shared_future<QStringList>()});
         return *store;
     }
 
@@ -103,8 +105,10 @@ TEST_F(BundledCopy, ManyDamagedFilesGiveOneMessage)
 {
     for (const char* name : {"lu1", "lu2", "lu3", "lu4", "lugar"})
         writeFile(file(QLatin1String(name)), "x");
-    EXPECT_TRUE(start().run.startupAborted);
-    EXPECT_EQ(messages.shown, QStringList{"Faltan ficheros (lu1, lu2, lu3 y 2 más). Vuelva a instalar el programa"});
+    for (const bool early : {false, true}) {
+        EXPECT_TRUE(start(early).run.startupAborted);
+        EXPECT_EQ(messages.shown, QStringList{"Faltan ficheros (lu1, lu2, lu3 y 2 más). Vuelva a instalar el programa"});
+    }
 }
 
 TEST_F(BundledCopy, EachDamagedFileIsNamedAndStopsTheStart)
