@@ -1,0 +1,1 @@
+// The host of a precompiled header: a target that compiles nothing of its own.
