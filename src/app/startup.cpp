@@ -91,9 +91,8 @@ TableLoading::TableLoading(DataStore& store, TBienvenida* splash)
 void TableLoading::load(const ScreenEntry& entry)
 {
     if (entry.progress > 0 && splash_)
-        QMetaObject::invokeMethod(splash_, [splash = splash_, value = entry.progress] { splash->setProgress(value); },
-                                  QThread::currentThread() == splash_->thread() ? Qt::DirectConnection
-                                                                                : Qt::QueuedConnection);
+        // At once on the splash's thread; queued to it from the loading thread.
+        QMetaObject::invokeMethod(splash_, [splash = splash_, value = entry.progress] { splash->setProgress(value); });
     if (entry.load)
         entry.load(store_);
     loaded_.push_back(entry.name);

@@ -22,6 +22,12 @@ QString withSeparator(const QString& folder)
     return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
 }
 
+// The data folder under the working folder.
+QDir dataFolderUnder(const QString& workingFolder)
+{
+    return QDir(QDir(workingFolder).filePath(QLatin1String(DataStore::kDataFolderName)));
+}
+
 } // namespace
 
 DataStore& DataStore::instance()
@@ -32,7 +38,7 @@ DataStore& DataStore::instance()
 
 std::shared_future<QStringList> DataStore::manifestCheckOf(const QString& workingFolder)
 {
-    const QString folder = withSeparator(QDir(QDir(workingFolder).filePath(QLatin1String(kDataFolderName))).absolutePath());
+    const QString folder = withSeparator(dataFolderUnder(workingFolder).absolutePath());
     return std::async(std::launch::async, [folder] { return manifest::damagedFiles(folder); }).share();
 }
 
@@ -42,7 +48,7 @@ void DataStore::initialise(const StartOptions& options)
     loadedScreenFiles.clear();
     run.programFolder = withSeparator(QDir(options.programFolder).absolutePath());
 
-    const QDir dataFolder(QDir(options.workingFolder).filePath(QLatin1String(kDataFolderName)));
+    const QDir dataFolder = dataFolderUnder(options.workingFolder);
     if (!dataFolder.exists() || !QDir::setCurrent(dataFolder.absolutePath())) {
         messageService().show(QStringLiteral("El programa no funcionará correctamente. Falta la carpeta "
                                              "trazela16_17\\ con los archivos necesrios."));

@@ -32,10 +32,12 @@ private:
         if (!tried_) {
             tried_ = true;
             QLibrary module(QCoreApplication::applicationDirPath() + QStringLiteral("/trazela_sound"));
-            play_ = reinterpret_cast<Play>(module.resolve("trazelaSoundPlay"));
-            stop_ = reinterpret_cast<Stop>(module.resolve("trazelaSoundStop"));
-            if (!play_ || !stop_)
-                play_ = nullptr, stop_ = nullptr;
+            const auto play = reinterpret_cast<Play>(module.resolve("trazelaSoundPlay"));
+            const auto stop = reinterpret_cast<Stop>(module.resolve("trazelaSoundStop"));
+            if (play && stop) {
+                play_ = play;
+                stop_ = stop;
+            }
         }
         return play_ != nullptr;
     }
@@ -48,6 +50,7 @@ private:
 SoundService* installed = nullptr;
 
 } // namespace
+
 void SoundService::beep()
 {
     QApplication::beep();
