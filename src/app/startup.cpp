@@ -66,17 +66,23 @@ public:
 
     void show(const QString& text) override
     {
-        QMetaObject::invokeMethod(qApp, [this, &text] { shown_.show(text); }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(qApp, [this, &text] { shown_.show(text); }, connection());
     }
 
     bool ask(const QString& text) override
     {
         bool answer = false;
-        QMetaObject::invokeMethod(qApp, [&] { answer = shown_.ask(text); }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(qApp, [&] { answer = shown_.ask(text); }, connection());
         return answer;
     }
 
 private:
+    // The GUI thread's own messages are shown at once.
+    static Qt::ConnectionType connection()
+    {
+        return QThread::currentThread() == qApp->thread() ? Qt::DirectConnection : Qt::BlockingQueuedConnection;
+    }
+
     MessageService& shown_;
 };
 
@@ -110,7 +116,7 @@ bool TableLoading::loadAll(const std::vector<ScreenEntry>& screens)
     return true;
 }
 
-bool TableLoading::loadAllAside(const std::vector<ScreenEntry>& screens)
+bool TableLoading::loadAllAside(const std::vector<ScreenEntry>& screens, const std::function<void()>& alongside)
 {
     GuiThreadMessages messages(messageService());
     MessageService* before = setMessageService(&messages);
@@ -119,6 +125,9 @@ bool TableLoading::loadAllAside(const std::vector<ScreenEntry>& screens)
     const std::unique_ptr<QThread> loader(QThread::create([&] { completed = loadAll(screens); }));
     QObject::connect(loader.get(), &QThread::finished, &waiting, &QEventLoop::quit);
     loader->start();
+    if (alongside)
+        alongside();
+    // The loader's end reaches this loop as a queued call, even if it came first.
     waiting.exec();
     loader->wait();
     setMessageService(before);
@@ -139,6 +148,7 @@ int runProgram(int argc, char** argv)
     // the toolkit starts.
     const std::shared_future<QStringList> manifestCheck = DataStore::manifestCheckOf(QDir::currentPath());
     QApplication app(argc, argv);
+    Tform0::decodePicturesAside();
     log.phase("application");
     QApplication::setApplicationDisplayName(QStringLiteral("Trazela 2016/17"));
 
@@ -169,15 +179,20 @@ int runProgram(int argc, char** argv)
 
     const std::vector<ScreenEntry> table = programScreens();
     settleAnimation(store.run, table);
-    TableLoading loading(store, &splash);
-    if (!loading.loadAllAside(table))
-        return EXIT_FAILURE;
-    log.phase("tables");
     Screens screens(store);
     wireScreens(screens, store);
     // The animated world, when there is one, will be the main window with animation on.
-    QWidget* mainWindow = &*screens.form0;
-    log.phase("main menu");
+    QWidget* mainWindow = nullptr;
+    TableLoading loading(store, &splash);
+    // The main window reads only what the data store's start read: it is made
+    // while the tables load.
+    const bool loaded = loading.loadAllAside(table, [&] {
+        mainWindow = &*screens.form0;
+        log.phase("main menu");
+    });
+    if (!loaded)
+        return EXIT_FAILURE;
+    log.phase("tables");
     new SplashCloser(mainWindow, &splash, store.run.startupAborted);
     mainWindow->show();
     log.phase("main window shown");

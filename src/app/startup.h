@@ -3,6 +3,7 @@
 #include "data/data_store.h"
 #include "kit/screen_entry.h"
 
+#include <functional>
 #include <vector>
 
 class TBienvenida;
@@ -16,9 +17,10 @@ public:
     // Loads the main windows' tables, then each group's, checking the abort
     // flag after each group. False when start-up was aborted.
     bool loadAll(const std::vector<ScreenEntry>& screens);
-    // The same on another thread, while this one paints the splash and its
-    // progress; a loader's message is shown here, the loader waiting for it.
-    bool loadAllAside(const std::vector<ScreenEntry>& screens);
+    // The same on another thread, while this one runs `alongside` (work that
+    // reads none of the tables) and then paints the splash and its progress; a
+    // loader's message is shown here, the loader waiting for it.
+    bool loadAllAside(const std::vector<ScreenEntry>& screens, const std::function<void()>& alongside = {});
 
     // The entries whose tables were loaded (or that have none), in order.
     const std::vector<const char*>& loaded() const { return loaded_; }

@@ -8,19 +8,19 @@
 IntRecords::IntRecords(int rows, int fieldsPerRow)
     : rows_(rows)
     , fields_(fieldsPerRow)
-    , values_(static_cast<size_t>(rows * fieldsPerRow))
 {
 }
 
 int IntRecords::field(int row, int field) const
 {
-    if (row < 1 || row > rows_ || field < 1 || field > fields_)
+    if (row < 1 || row > rows_ || field < 1 || field > fields_ || values_.empty())
         return 0;
     return values_[static_cast<size_t>((row - 1) * fields_ + (field - 1))];
 }
 
 void IntRecords::assign(const char* bytes)
 {
+    values_.resize(static_cast<size_t>(rows_) * static_cast<size_t>(fields_));
     if constexpr (std::endian::native == std::endian::little) {
         std::memcpy(values_.data(), bytes, values_.size() * sizeof(int32_t));
         return;
@@ -57,13 +57,12 @@ ByteLists::ByteLists(int records, int listsPerRecord, int valuesPerList)
     : records_(records)
     , lists_(listsPerRecord)
     , values_(valuesPerList)
-    , bytes_(static_cast<size_t>(records * listsPerRecord * (valuesPerList + 1)))
 {
 }
 
 int ByteLists::offset(int record, int list) const
 {
-    if (record < 1 || record > records_ || list < 1 || list > lists_)
+    if (record < 1 || record > records_ || list < 1 || list > lists_ || bytes_.empty())
         return -1;
     return ((record - 1) * lists_ + (list - 1)) * (values_ + 1);
 }
@@ -90,7 +89,8 @@ std::span<const uint8_t> ByteLists::values(int record, int list) const
 
 void ByteLists::assign(const char* bytes)
 {
-    std::copy_n(reinterpret_cast<const uint8_t*>(bytes), bytes_.size(), bytes_.begin());
+    const auto* first = reinterpret_cast<const uint8_t*>(bytes);
+    bytes_.assign(first, first + byteSize());
 }
 
 AltNameIndex buildAltNameIndex(const ByteLists& altNames, const ByteLists& degreePlaces, int degreeCount)

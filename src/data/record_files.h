@@ -10,7 +10,8 @@
 
 // Fixed-size record files of 32-bit little-endian integers and of length-prefixed
 // byte lists. Rows, fields, lists and values are numbered from 1; anything
-// outside an area reads as 0.
+// outside an area, and anything before the file is assigned, reads as 0. The
+// memory is taken when the file is assigned.
 
 class IntRecords {
 public:
@@ -18,7 +19,7 @@ public:
 
     int rows() const { return rows_; }
     int fieldsPerRow() const { return fields_; }
-    qsizetype byteSize() const { return static_cast<qsizetype>(values_.size()) * 4; }
+    qsizetype byteSize() const { return qsizetype(rows_) * fields_ * 4; }
 
     int field(int row, int field) const;
     void assign(const char* bytes);
@@ -56,7 +57,7 @@ class ByteLists {
 public:
     ByteLists(int records, int listsPerRecord, int valuesPerList);
 
-    qsizetype byteSize() const { return static_cast<qsizetype>(bytes_.size()); }
+    qsizetype byteSize() const { return qsizetype(records_) * lists_ * (values_ + 1); }
     int valuesPerList() const { return values_; }
 
     // The stored length, clamped to the list's area.

@@ -1,6 +1,9 @@
 #include "data/startup_pictures.h"
 
-#include <QImageReader>
+#include "platform/picture_reading.h"
+
+#include <QFile>
+#include <utility>
 
 namespace {
 
@@ -38,10 +41,10 @@ bool DeferredPicture::check(const LoadContext& ctx, const QString& path)
 {
     if (!ctx.exists(path))
         return false;
-    QImageReader reader(ctx.absolutePath(path));
-    if (!reader.canRead() || !reader.size().isValid())
+    QFile file(ctx.absolutePath(path));
+    if (!file.open(QIODevice::ReadOnly) || !picture_reading::sizeOf(file).isValid())
         return false;
-    file_ = ctx.absolutePath(path);
+    file_ = file.fileName();
     image_ = QImage();
     decoded_ = false;
     return true;
@@ -51,7 +54,9 @@ const QImage& DeferredPicture::image() const
 {
     if (!decoded_ && !file_.isEmpty()) {
         decoded_ = true;
-        image_.load(file_);
+        QFile file(file_);
+        if (file.open(QIODevice::ReadOnly))
+            image_ = picture_reading::read(file);
     }
     return image_;
 }
@@ -59,7 +64,13 @@ const QImage& DeferredPicture::image() const
 bool readPicture(const LoadContext& ctx, const QString& path, QImage& picture)
 {
     const auto bytes = ctx.tryReadFile(path);
-    return bytes && picture.loadFromData(*bytes);
+    if (!bytes)
+        return false;
+    QImage read = picture_reading::fromData(*bytes);
+    if (read.isNull())
+        return false;
+    picture = std::move(read);
+    return true;
 }
 
 void StartupPictures::load(const LoadContext& ctx)
@@ -73,4 +84,6 @@ void StartupPictures::load(const LoadContext& ctx)
     checkPicture(ctx, "suelo", suelo_, OnFailure::NameTheFile);
     checkPicture(ctx, "marcod", marcod_, OnFailure::NameTheFile);
     checkPicture(ctx, "marcoar", marcoar_, OnFailure::NameTheFile);
+    checkPicture(ctx, kMenuSign, menuSign_, OnFailure::NameTheFile);
+    checkPicture(ctx, kMenuPicture, menuPicture_, OnFailure::NameTheFile);
 }

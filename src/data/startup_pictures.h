@@ -21,8 +21,8 @@ private:
     mutable bool decoded_ = false;
 };
 
-// The pictures loaded at start-up and shared by the screens: the two the
-// splash and the main menu show decoded at once, the others when first drawn.
+// The pictures loaded at start-up and shared by the screens: the splash's and
+// the main menu's building decoded at once, the others when first drawn.
 struct StartupPictures {
     static constexpr const char* kWorldArchives[] = {"segdxg1.DXG", "india.DXG"};
     static constexpr const char* kMenuPicture = "imagen";
@@ -39,6 +39,8 @@ struct StartupPictures {
     const QImage& marcodLeft() const { return marcod_.image(); }
     const QImage& marcodRight() const { return marcod_.image(); }
     const QImage& marcoar() const { return marcoar_.image(); } // top frame strip
+    const QImage& menuSign() const { return menuSign_.image(); }
+    const QImage& menuPicture() const { return menuPicture_.image(); }
 
     // Loads or checks every picture; a missing or unreadable one sets the
     // abort flag, and a missing map also shows "Faltan ficheros". A failure
@@ -53,8 +55,11 @@ private:
     DeferredPicture suelo_;
     DeferredPicture marcod_;
     DeferredPicture marcoar_;
+    DeferredPicture menuSign_;
+    DeferredPicture menuPicture_;
 };
 
 // A picture of the data folder, decoded; false (and the picture untouched) when
 // the file is missing, not a regular file or not a picture.
 bool readPicture(const LoadContext& ctx, const QString& path, QImage& picture);
+

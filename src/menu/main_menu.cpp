@@ -51,7 +51,6 @@ Tform0::Tform0(DataStore& store, SettingsStore settings, QWidget* parent)
     createDoors();
     createGuide();
     createHelpPanel();
-    createConfigurationPanel();
     wireTimers();
 
     nameControls();
@@ -64,6 +63,11 @@ Tform0::Tform0(DataStore& store, SettingsStore settings, QWidget* parent)
         piloto->start();
 }
 
+void Tform0::decodePicturesAside()
+{
+    image_lists::decodeAside({"ImageList1", "ImageListPuerta"});
+}
+
 void Tform0::nameControls()
 {
     kit::nameControls({
@@ -73,13 +77,8 @@ void Tform0::nameControls()
         {LabelAsistente, "LabelAsistente"}, {LabelDejar, "LabelDejar"}, {ImageDejar, "ImageDejar"},
         {Imagefaraon, "Imagefaraon"}, {LabelAno, "LabelAno"}, {Bocadillo1, "Bocadillo1"},
         {LabelBocadillo1, "LabelBocadillo1"}, {labelBocadillo2, "labelBocadillo2"}, {anda, "anda"},
-        {PanelAyuda, "PanelAyuda"}, {chica, "chica"}, {BotRetroce, "BotRetroce"}, {panelConfigu, "panelConfigu"},
-        {Labelidioma, "Labelidioma"}, {cas, "cas"}, {cat, "cat"}, {gal, "gal"}, {eus, "eus"},
-        {LabelIdiomaSel, "LabelIdiomaSel"}, {PanelCofigu2, "PanelCofigu2"}, {LabelAnimacion, "LabelAnimacion"},
-        {si, "si"}, {no, "no"}, {LabelSINO, "LabelSINO"}, {ButtonGrabar, "ButtonGrabar"},
-        {LabelReiniciar, "LabelReiniciar"}, {ButtonRetroConf, "ButtonRetroConf"},
-        {LabelActualizar, "LabelActualizar"}, {ButActualizar, "ButActualizar"}, {lblSize, "lblSize"},
-        {ProgressBar1, "ProgressBar1"}, {LabelFuentes, "LabelFuentes"}, {TimerAyuda, "TimerAyuda"}, {piloto, "piloto"},
+        {PanelAyuda, "PanelAyuda"}, {chica, "chica"}, {BotRetroce, "BotRetroce"}, 
+        {TimerAyuda, "TimerAyuda"}, {piloto, "piloto"},
         {TimerPuerta, "TimerPuerta"}, {TimerTexto, "TimerTexto"}, {TimerZoom, "TimerZoom"}, {zoomView, "zoomView"},
     });
     for (size_t k = 0; k < LabelAyu.size(); ++k)
@@ -96,17 +95,8 @@ void Tform0::createAppearance()
     mosaico->setGeometry(rect());
     connect(mosaico, &MenuBackground::mouseMoved, this, &Tform0::mosaicoMouseMove);
 
-    const LoadContext ctx = store_.context();
-    QImage sign;
-    QImage decoration;
-    for (const auto& [picture, file] : {std::pair{&sign, StartupPictures::kMenuSign},
-                                        std::pair{&decoration, StartupPictures::kMenuPicture}}) {
-        if (!readPicture(ctx, QLatin1String(file), *picture)) {
-            ctx.reportMissing(QLatin1String(file));
-            QCoreApplication::quit();
-            break;
-        }
-    }
+    const QImage& sign = store_.pictures.menuSign();
+    const QImage& decoration = store_.pictures.menuPicture();
 
     // The first column of the lower row holds the sign, the year and the tree.
     const int lowerTop = menu_doors::rowTop(true);

@@ -29,6 +29,9 @@ class Tform0 : public QWidget {
     Q_OBJECT
 public:
     explicit Tform0(DataStore& store, SettingsStore settings = SettingsStore(), QWidget* parent = nullptr);
+    // Starts decoding the menu's image lists on another thread, so that they
+    // are ready when the menu is made.
+    static void decodePicturesAside();
 
     // Where the menu leads; set by the program's wiring. A door or the sign
     // without an exit is shown disabled.
@@ -91,6 +94,7 @@ private:
     void createGuide();
     void keepConfigurationOnTop();
     void createHelpPanel();
+    // Made when first opened: most starts never open it.
     void createConfigurationPanel();
     void wireTimers();
 
@@ -115,26 +119,26 @@ private:
     QPushButton* BotRetroce;
     DoorZoomView* zoomView;
 
-    QFrame* panelConfigu;
-    QLabel* Labelidioma;
-    QRadioButton* cas;
-    QRadioButton* cat;
-    QRadioButton* gal;
-    QRadioButton* eus;
-    QLabel* LabelIdiomaSel;
-    QFrame* PanelCofigu2;
-    QLabel* LabelAnimacion;
-    QRadioButton* si;
-    QRadioButton* no;
-    QLabel* LabelSINO;
-    QPushButton* ButtonGrabar;
-    QLabel* LabelReiniciar;
-    QPushButton* ButtonRetroConf;
-    QLabel* LabelActualizar;
-    QPushButton* ButActualizar;
-    QLabel* lblSize;
-    QProgressBar* ProgressBar1;
-    QLabel* LabelFuentes; // the sources of the bundled data
+    QFrame* panelConfigu = nullptr;
+    QLabel* Labelidioma = nullptr;
+    QRadioButton* cas = nullptr;
+    QRadioButton* cat = nullptr;
+    QRadioButton* gal = nullptr;
+    QRadioButton* eus = nullptr;
+    QLabel* LabelIdiomaSel = nullptr;
+    QFrame* PanelCofigu2 = nullptr;
+    QLabel* LabelAnimacion = nullptr;
+    QRadioButton* si = nullptr;
+    QRadioButton* no = nullptr;
+    QLabel* LabelSINO = nullptr;
+    QPushButton* ButtonGrabar = nullptr;
+    QLabel* LabelReiniciar = nullptr;
+    QPushButton* ButtonRetroConf = nullptr;
+    QLabel* LabelActualizar = nullptr;
+    QPushButton* ButActualizar = nullptr;
+    QLabel* lblSize = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+    QLabel* LabelFuentes = nullptr; // the sources of the bundled data
 
     QList<QImage> ImageList1;
     QList<QImage> ImageListPuerta;

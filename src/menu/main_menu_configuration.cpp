@@ -107,11 +107,22 @@ void Tform0::createConfigurationPanel()
     LabelFuentes->setWordWrap(true);
     LabelFuentes->setFixedSize(368, 48);
 
-    panelConfigu->hide();
+    for (QPushButton* button : {ButtonGrabar, ButtonRetroConf, ButActualizar})
+        button->setFont(kit::arial(9, false));
+    kit::nameControls({
+        {panelConfigu, "panelConfigu"}, {Labelidioma, "Labelidioma"}, {cas, "cas"}, {cat, "cat"}, {gal, "gal"},
+        {eus, "eus"}, {LabelIdiomaSel, "LabelIdiomaSel"}, {PanelCofigu2, "PanelCofigu2"},
+        {LabelAnimacion, "LabelAnimacion"}, {si, "si"}, {no, "no"}, {LabelSINO, "LabelSINO"},
+        {ButtonGrabar, "ButtonGrabar"}, {LabelReiniciar, "LabelReiniciar"}, {ButtonRetroConf, "ButtonRetroConf"},
+        {LabelActualizar, "LabelActualizar"}, {ButActualizar, "ButActualizar"}, {lblSize, "lblSize"},
+        {ProgressBar1, "ProgressBar1"}, {LabelFuentes, "LabelFuentes"},
+    });
 }
 
 void Tform0::LabelConfigClick()
 {
+    if (!panelConfigu)
+        createConfigurationPanel();
     const std::array<QRadioButton*, 4> languageButtons = {cas, cat, gal, eus};
     if (store_.run.languageCode >= 0 && store_.run.languageCode < 4)
         languageButtons[store_.run.languageCode]->setChecked(true);

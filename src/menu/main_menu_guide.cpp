@@ -71,6 +71,6 @@ void Tform0::keepConfigurationOnTop()
 {
     // The balloon overlaps the language buttons: an open configuration panel
     // stays above it, so that it neither hides them nor takes their clicks.
-    if (panelConfigu->isVisible())
+    if (panelConfigu && panelConfigu->isVisible())
         panelConfigu->raise();
 }

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QList>
 #include <QString>
+#include <initializer_list>
 
 // The screens' image lists: picture strips drawn by the edition tool at build
 // time (`trazela-edition images`) and embedded in the program as resources.
@@ -29,7 +30,11 @@ inline constexpr Format kFormats[] = {
 const Format* format(const QString& name);
 
 // The pictures of an embedded list; empty for an unknown name or a strip whose
-// size does not match its format.
+// size does not match its format. Each list is decoded once and shared.
 QList<QImage> imageList(const QString& name);
+
+// Starts decoding the named lists on another thread; imageList() of one of
+// them waits for the decoding instead of starting its own.
+void decodeAside(std::initializer_list<const char*> names);
 
 } // namespace image_lists

@@ -89,10 +89,14 @@ TEST_F(Startup, LoadingAsideShowsProgressAndMessagesOnTheGuiThreadAndStopsAtAFai
         store.run.startupAborted = true;
     };
     TableLoading loading(store, &splash);
-    EXPECT_FALSE(loading.loadAllAside({screen("TForm6", 1, 10), failing, screen("TForm8", 2), screen("TFormCon", 3, 30)}));
+    // Work done alongside runs here, its messages shown at once, before the
+    // loader's, which waits for this thread's event loop.
+    EXPECT_FALSE(loading.loadAllAside({screen("TForm6", 1, 10), failing, screen("TForm8", 2), screen("TFormCon", 3, 30)},
+                                      [] { messageService().show(QStringLiteral("alongside")); }));
     setMessageService(before);
     EXPECT_TRUE(loaderAside);
-    EXPECT_EQ(messages.shown, (std::vector<std::pair<QString, bool>>{{QStringLiteral("mal 9"), true}}));
+    EXPECT_EQ(messages.shown, (std::vector<std::pair<QString, bool>>{{QStringLiteral("alongside"), true},
+                                                                      {QStringLiteral("mal 9"), true}}));
     EXPECT_EQ(loading.loaded(), (std::vector<const char*>{"TForm6", "TForm1", "TForm8"}));
     EXPECT_EQ(control<QProgressBar>(splash, "ProgressBar1").value(), 20) << "the progress reached the splash";
 }

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImageWriter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -125,12 +126,33 @@ TEST_F(DataStoreStart, MissingPicturesAreReportedAndLaterPicturesStillLoad)
 {
     QFile::remove(dataFile("mapac"));
     QFile::remove(dataFile("heli.bmp"));
+    QFile::remove(dataFile("imagen"));
     DataStore& store = start();
     EXPECT_TRUE(store.run.startupAborted);
     EXPECT_EQ(messages.shown,
-              (QStringList{"Faltan ficheros (heli.bmp). Vuelva a instalar el programa", "Faltan ficheros"}));
+              (QStringList{"Faltan ficheros (heli.bmp). Vuelva a instalar el programa", "Faltan ficheros",
+                           "Faltan ficheros (imagen). Vuelva a instalar el programa"}));
     EXPECT_FALSE(store.pictures.mapam().isNull());
     EXPECT_FALSE(store.pictures.marcoar().isNull());
+}
+
+TEST_F(DataStoreStart, PicturesOfEveryFormatDecodeWhateverTheirNames)
+{
+    // The format comes from the first bytes, not from the name.
+    for (const char* format : {"BMP", "PNG", "JPEG", "GIF"}) {
+        if (!QImageWriter::supportedImageFormats().contains(QByteArray(format).toLower()))
+            continue; // no writer for it here; the program only reads
+        for (const char* file : {"parte", "suelo"}) {
+            QImage picture(20, 30, QImage::Format_RGB32);
+            picture.fill(Qt::darkGreen);
+            ASSERT_TRUE(picture.save(dataFile(file), format)) << format;
+        }
+        messages.shown.clear();
+        DataStore& store = start();
+        EXPECT_FALSE(store.run.startupAborted) << format << messages.shown.join('|').toStdString();
+        EXPECT_EQ(store.pictures.parte.size(), QSize(20, 30)) << format;
+        EXPECT_EQ(store.pictures.suelo().size(), QSize(20, 30)) << format;
+    }
 }
 
 TEST_F(DataStoreStart, UnreadablePictureAbortsLikeAMissingOne)
@@ -177,7 +199,7 @@ TEST_F(DataStoreStart, APipeOrAFolderInAFilesPlaceReadsAsMissingWithoutWaiting)
         bool pipe; // else a folder
     };
     for (const Case c : {Case{"cas/textos", true}, Case{"suelo", true}, Case{"chica.bmp", false}, Case{"datcarn", true},
-                         Case{"cas/carreran", false}}) {
+                         Case{"cas/carreran", false}, Case{"rotulon.bmp", true}}) {
         const QString path = dataFile(c.file);
         const QString kept = path + ".kept";
         ASSERT_TRUE(QFile::rename(path, kept));

@@ -26,8 +26,6 @@
 #include <memory>
 #include <string>
 
-#include <sys/stat.h>
-
 namespace {
 
 QColor textColour(const QWidget& label)
@@ -58,16 +56,13 @@ void moveMouseOver(QWidget& widget)
     QApplication::sendEvent(&widget, &move);
 }
 
-// A menu over a synthetic data folder with the menu's two pictures, settings
-// in a file of the test's own.
+// A menu over a synthetic data folder, settings in a file of the test's own.
 class MainMenu : public ::testing::Test {
 protected:
     void SetUp() override
     {
         data = root.filePath(QStringLiteral("trazela16_17"));
         writeSyntheticEdition(data);
-        QImage(120, 150, QImage::Format_RGB32).save(data + QStringLiteral("/imagen"), "BMP");
-        QImage(180, 90, QImage::Format_RGB32).save(data + QStringLiteral("/rotulon.bmp"), "BMP");
     }
 
     void TearDown() override
@@ -138,7 +133,7 @@ TEST_F(MainMenu, CaptionsAndHintsComeFromTheirInterfaceLines)
     EXPECT_EQ(label(form, "LabelAno").text(), "2016/17");
     EXPECT_EQ(button(form, "BotRetroce").text(), "Texto 222") << "without animation the button ends the program";
     EXPECT_FALSE(button(form, "BotRetroce").isHidden());
-    for (const char* hidden : {"Bocadillo1", "anda", "PanelAyuda", "panelConfigu"})
+    for (const char* hidden : {"Bocadillo1", "anda", "PanelAyuda"})
         EXPECT_TRUE(control<QWidget>(form, hidden).isHidden()) << hidden;
     EXPECT_EQ(form.guidePictures().size(), 8);
     EXPECT_EQ(form.doorPictures().size(), 5);
@@ -376,6 +371,7 @@ TEST_F(MainMenu, SavingShowsTheRestartNoticeOnlyWhenAChoiceChanged)
     };
     Tform0& form = start();
     form.show();
+    form.LabelConfigClick();
     const std::array<QRadioButton*, 4> languages = {&radio(form, "cas"), &radio(form, "cat"), &radio(form, "gal"),
                                                     &radio(form, "eus")};
     for (const Case c : {Case{"same", 0, true, false}, Case{"language", 2, true, true},
@@ -470,24 +466,6 @@ TEST_F(MainMenu, TheGuidesBalloonNeverCoversAnOpenConfigurationPanel)
     form.TimerTextoTimer();
     for (QRadioButton* button : {&radio(form, "cas"), &radio(form, "cat"), &radio(form, "gal"), &radio(form, "eus")})
         EXPECT_EQ(receiverOfAClickOn(button), button) << button->text().toStdString();
-}
-
-TEST_F(MainMenu, MissingOrSpecialSignPictureAbortsTheStart)
-{
-    // A named pipe in a picture's place would block its reader for good.
-    store.initialise({{}, root.path(), root.path(), &settings});
-    for (const bool pipe : {false, true}) {
-        QFile::remove(data + QStringLiteral("/rotulon.bmp"));
-        if (pipe) {
-            ASSERT_EQ(::mkfifo(QFile::encodeName(data + QStringLiteral("/rotulon.bmp")).constData(), 0600), 0);
-        }
-        messages.shown.clear();
-        store.run.startupAborted = false;
-        auto form = std::make_unique<Tform0>(store, settings);
-        EXPECT_TRUE(store.run.startupAborted);
-        EXPECT_EQ(messages.shown, QStringList{"Faltan ficheros (rotulon.bmp). Vuelva a instalar el programa"})
-            << "the pupil is told why nothing starts";
-    }
 }
 
 TEST_F(MainMenu, MainControlsAnswerRealInput)

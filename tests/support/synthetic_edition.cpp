@@ -231,4 +231,6 @@ void writeSyntheticEdition(const QString& dataFolder)
     writePicture(file("suelo"), 200, 200, QImage::Format_RGB32, QColor(230, 220, 200));
     writePicture(file("marcod"), 23, 87, QImage::Format_RGB32, QColor(120, 80, 40));
     writePicture(file("marcoar"), 1024, 50, QImage::Format_RGB32, QColor(120, 80, 40));
+    writePicture(file("imagen"), 120, 150, QImage::Format_RGB32, QColor(60, 140, 60));
+    writePicture(file("rotulon.bmp"), 180, 90, QImage::Format_RGB32, QColor(250, 250, 250));
 }
