@@ -11,7 +11,7 @@ bool FigureSources::load(const LoadContext& ctx, const QString& flagsPath, const
     if (!note)
         return false;
     for (size_t k = 0; k < illustrative_.size(); ++k)
-        illustrative_[k] = k >= flags->size() || flags->at(k).rfind('0', 0) != 0;
+        illustrative_[k] = k >= flags->size() || !(*flags)[k].starts_with('0');
     note_ = note->empty() ? QString() : cp1252::decode(note->front()).left(kNoteLength).trimmed();
     return true;
 }

@@ -4,6 +4,7 @@
 #include "platform/regular_file.h"
 
 #include <QDir>
+#include <cstring>
 
 LoadContext::LoadContext(QString dataFolder, bool& startupAborted)
     : folder_(std::move(dataFolder))
@@ -34,12 +35,12 @@ std::optional<QByteArray> LoadContext::readFile(const QString& path) const
     return bytes;
 }
 
-std::optional<std::vector<std::string>> LoadContext::readLines(const QString& path) const
+std::optional<text::Lines> LoadContext::readLines(const QString& path) const
 {
     auto bytes = readFile(path);
     if (!bytes)
         return std::nullopt;
-    return text::splitLines(*bytes);
+    return text::Lines(std::move(*bytes));
 }
 
 void LoadContext::reportMissing(const QString& path) const
@@ -55,20 +56,27 @@ void LoadContext::say(const QString& text) const
 
 namespace text {
 
-std::vector<std::string> splitLines(const QByteArray& bytes)
+Lines::Lines(QByteArray bytes)
+    : bytes_(std::move(bytes))
 {
-    std::vector<std::string> lines;
-    const char* p = bytes.constData();
-    const char* end = p + bytes.size();
+    const char* p = bytes_.constData();
+    const char* const end = p + bytes_.size();
     while (p < end) {
-        const char* start = p;
-        while (p < end && *p != '\r' && *p != '\n')
-            ++p;
-        lines.emplace_back(start, p);
+        // The next LF, and a CR before it: most lines end in CR LF.
+        const auto* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
+        const char* stop = lf ? lf : end;
+        const auto* cr = static_cast<const char*>(std::memchr(p, '\r', static_cast<size_t>(stop - p)));
+        const char* lineEnd = cr ? cr : stop;
+        lines_.emplace_back(p, static_cast<size_t>(lineEnd - p));
+        p = lineEnd;
         if (p < end && *p++ == '\r' && p < end && *p == '\n')
             ++p;
     }
-    return lines;
+}
+
+std::vector<std::string> splitLines(const QByteArray& bytes)
+{
+    return Lines(bytes).strings();
 }
 
 } // namespace text

@@ -77,8 +77,15 @@ QStringList damagedFiles(const QString& dataFolder)
     QStringList damaged;
     for (const Entry& entry : *entries) {
         // A file larger than listed is not read at all.
-        const auto bytes = regular_file::read(folder.filePath(entry.path), entry.size);
-        if (!bytes || bytes->size() != entry.size || hash(*bytes) != entry.hash)
+        XXH3_state_t state;
+        XXH3_64bits_reset(&state);
+        qint64 size = 0;
+        const bool read = regular_file::readInPieces(folder.filePath(entry.path), entry.size,
+                                                     [&](const char* piece, size_t length) {
+                                                         XXH3_64bits_update(&state, piece, length);
+                                                         size += static_cast<qint64>(length);
+                                                     });
+        if (!read || size != entry.size || XXH3_64bits_digest(&state) != entry.hash)
             damaged << entry.path;
     }
     return damaged;

@@ -2,8 +2,6 @@
 
 #include <QtEndian>
 #include <algorithm>
-#include <bit>
-#include <cstring>
 
 IntRecords::IntRecords(int rows, int fieldsPerRow)
     : rows_(rows)
@@ -13,20 +11,21 @@ IntRecords::IntRecords(int rows, int fieldsPerRow)
 
 int IntRecords::field(int row, int field) const
 {
-    if (row < 1 || row > rows_ || field < 1 || field > fields_ || values_.empty())
+    if (row < 1 || row > rows_ || field < 1 || field > fields_ || bytes_.isEmpty())
         return 0;
-    return values_[static_cast<size_t>((row - 1) * fields_ + (field - 1))];
+    return qFromLittleEndian<qint32>(bytes_.constData() + 4 * ((row - 1) * fields_ + (field - 1)));
 }
 
 void IntRecords::assign(const char* bytes)
 {
-    values_.resize(static_cast<size_t>(rows_) * static_cast<size_t>(fields_));
-    if constexpr (std::endian::native == std::endian::little) {
-        std::memcpy(values_.data(), bytes, values_.size() * sizeof(int32_t));
-        return;
-    }
-    for (size_t i = 0; i < values_.size(); ++i)
-        values_[i] = qFromLittleEndian<qint32>(bytes + 4 * i);
+    bytes_ = QByteArray(bytes, byteSize());
+}
+
+void IntRecords::assign(const QByteArray& bytes)
+{
+    bytes_ = bytes;
+    if (bytes_.size() < byteSize())
+        bytes_.append(byteSize() - bytes_.size(), '\0');
 }
 
 CentreTitles::CentreTitles()
@@ -62,7 +61,7 @@ ByteLists::ByteLists(int records, int listsPerRecord, int valuesPerList)
 
 int ByteLists::offset(int record, int list) const
 {
-    if (record < 1 || record > records_ || list < 1 || list > lists_ || bytes_.empty())
+    if (record < 1 || record > records_ || list < 1 || list > lists_ || bytes_.isEmpty())
         return -1;
     return ((record - 1) * lists_ + (list - 1)) * (values_ + 1);
 }
@@ -70,7 +69,7 @@ int ByteLists::offset(int record, int list) const
 int ByteLists::length(int record, int list) const
 {
     const int at = offset(record, list);
-    return at < 0 ? 0 : std::min<int>(bytes_[static_cast<size_t>(at)], values_);
+    return at < 0 ? 0 : std::min<int>(static_cast<uint8_t>(bytes_[at]), values_);
 }
 
 int ByteLists::value(int record, int list, int index) const
@@ -84,13 +83,19 @@ std::span<const uint8_t> ByteLists::values(int record, int list) const
     const int at = offset(record, list);
     if (at < 0)
         return {};
-    return std::span(bytes_).subspan(static_cast<size_t>(at) + 1, static_cast<size_t>(values_));
+    return std::span(reinterpret_cast<const uint8_t*>(bytes_.constData()) + at + 1, static_cast<size_t>(values_));
 }
 
 void ByteLists::assign(const char* bytes)
 {
-    const auto* first = reinterpret_cast<const uint8_t*>(bytes);
-    bytes_.assign(first, first + byteSize());
+    bytes_ = QByteArray(bytes, byteSize());
+}
+
+void ByteLists::assign(const QByteArray& bytes)
+{
+    bytes_ = bytes;
+    if (bytes_.size() < byteSize())
+        bytes_.append(byteSize() - bytes_.size(), '\0');
 }
 
 AltNameIndex buildAltNameIndex(const ByteLists& altNames, const ByteLists& degreePlaces, int degreeCount)

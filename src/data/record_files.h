@@ -2,7 +2,7 @@
 
 #include "data/load_context.h"
 
-#include <QByteArrayView>
+#include <QByteArray>
 #include <array>
 #include <cstdint>
 #include <span>
@@ -10,8 +10,8 @@
 
 // Fixed-size record files of 32-bit little-endian integers and of length-prefixed
 // byte lists. Rows, fields, lists and values are numbered from 1; anything
-// outside an area, and anything before the file is assigned, reads as 0. The
-// memory is taken when the file is assigned.
+// outside an area, and anything before the file is assigned, reads as 0. An
+// area keeps the bytes of the file it is assigned, without copying them.
 
 class IntRecords {
 public:
@@ -22,12 +22,15 @@ public:
     qsizetype byteSize() const { return qsizetype(rows_) * fields_ * 4; }
 
     int field(int row, int field) const;
+    // Reads byteSize() bytes.
     void assign(const char* bytes);
+    // Kept as they are; a shorter array is completed with zeros.
+    void assign(const QByteArray& bytes);
 
 private:
     int rows_;
     int fields_;
-    std::vector<int32_t> values_;
+    QByteArray bytes_;
 };
 
 // The centre-title files: four blocks (one per centre table lu1..lu4) of 1100
@@ -42,6 +45,7 @@ public:
 
     qsizetype byteSize() const { return records_.byteSize(); }
     void assign(const char* bytes) { records_.assign(bytes); }
+    void assign(const QByteArray& bytes) { records_.assign(bytes); }
 
     // Clamped to 0..25 so that a damaged count never reads past the row.
     int titleCount(int block, int row) const;
@@ -65,7 +69,10 @@ public:
     int value(int record, int list, int index) const;
     // The list's whole area of values (value 1 first); empty outside the area.
     std::span<const uint8_t> values(int record, int list) const;
+    // Reads byteSize() bytes.
     void assign(const char* bytes);
+    // Kept as they are; a shorter array is completed with zeros.
+    void assign(const QByteArray& bytes);
 
 private:
     int offset(int record, int list) const;
@@ -73,7 +80,7 @@ private:
     int records_;
     int lists_;
     int values_;
-    std::vector<uint8_t> bytes_;
+    QByteArray bytes_;
 };
 
 // For each degree, the distinct alternative-name lines used by its places.
@@ -119,6 +126,7 @@ struct RegionGrids {
     qsizetype byteSize() const { return kFileSize; }
     // Keeps the low byte of each integer of the file.
     void assign(const char* bytes);
+    void assign(const QByteArray& bytes) { assign(bytes.constData()); }
 };
 
 namespace loaders {
@@ -127,13 +135,13 @@ namespace loaders {
 // area are reported as the file `path` missing and set the abort flag; bytes
 // past the area are not read.
 template <typename Area>
-bool parseRecords(const LoadContext& ctx, const QString& path, QByteArrayView bytes, Area& area)
+bool parseRecords(const LoadContext& ctx, const QString& path, const QByteArray& bytes, Area& area)
 {
     if (bytes.size() < area.byteSize()) {
         ctx.reportMissing(path);
         return false;
     }
-    area.assign(bytes.data());
+    area.assign(bytes);
     return true;
 }
 

@@ -92,7 +92,7 @@ void writeLine(HardCopy& canvas, std::string_view line)
 void clearAfter(TextTable& buffer, int lineCount)
 {
     for (int line = lineCount + 1; line <= report::kLastLine; ++line)
-        buffer.set(line, {});
+        buffer.set(line, std::string_view());
 }
 
 bool printPortraitPages(PrintJob& job, const TextTable& buffer, int lineCount, ReportFont font, int pointSize,

@@ -166,7 +166,7 @@ int loadDoubleDegrees(const LoadContext& ctx, const QString& path, DoubleDegrees
     int firstBadLine = 0;
     int badLines = 0;
     for (size_t i = 0; i < lines->size(); ++i) {
-        const std::string& line = (*lines)[i];
+        const std::string_view line = (*lines)[i];
         if (text::isBlank(line))
             continue;
         int number = 0;
@@ -187,7 +187,9 @@ int loadDoubleDegrees(const LoadContext& ctx, const QString& path, DoubleDegrees
         }
         if (!current || current->count == DoubleDegrees::kEntriesPerUniversity)
             continue;
-        auto& entry = current->entries[static_cast<size_t>(++current->count)];
+        if (current->entries.size() <= static_cast<size_t>(++current->count))
+            current->entries.resize(static_cast<size_t>(current->count) + 1);
+        auto& entry = current->entries[static_cast<size_t>(current->count)];
         entry = {};
         bool bad = false;
         for (auto [first, degree] : {std::pair{5, &entry.firstDegree}, std::pair{8, &entry.secondDegree}}) {

@@ -80,7 +80,8 @@ struct DoubleDegrees {
         int region = 0;
         std::string name;
         int count = 0;
-        std::array<Entry, kEntriesPerUniversity + 1> entries;
+        // Index 0 unused; grows to the entries loaded, at most kEntriesPerUniversity.
+        std::vector<Entry> entries = std::vector<Entry>(1);
     };
     std::string path;
     // Index 0 unused; grows to the universities loaded, at most kCapacity.

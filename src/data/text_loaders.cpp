@@ -9,7 +9,6 @@ namespace {
 constexpr int kBlockWorkingLines = 5000;
 constexpr int kBlockWidth = 60;
 
-
 } // namespace
 
 TextTable standardTable() { return TextTable(60, 1101); }
@@ -44,18 +43,18 @@ int loadNumbered(const LoadContext& ctx, const QString& path, TextTable& table, 
 
 int loadFilled(const LoadContext& ctx, const QString& path, TextTable& table, int width)
 {
-    return loadNumbered(ctx, path, table, [width](const std::string& line) { return text::fill(line, width); });
+    return loadNumbered(ctx, path, table, [width](std::string_view line) { return text::fill(line, width); });
 }
 
 int loadRaw(const LoadContext& ctx, const QString& path, TextTable& table)
 {
-    return loadNumbered(ctx, path, table, [](const std::string& line) { return line; });
+    return loadNumbered(ctx, path, table, [](std::string_view line) { return line; });
 }
 
 int loadCut(const LoadContext& ctx, const QString& path, TextTable& table, int length)
 {
     return loadNumbered(ctx, path, table,
-                        [length](const std::string& line) { return std::string(text::cut(line, length)); });
+                        [length](std::string_view line) { return text::cut(line, length); });
 }
 
 int loadFamilyMarkers(const LoadContext& ctx, const QString& path, TextTable& names,
@@ -67,14 +66,14 @@ int loadFamilyMarkers(const LoadContext& ctx, const QString& path, TextTable& na
     lineNumbers.clear();
     int families = 0;
     for (size_t i = 0; i < lines->size(); ++i) {
-        const std::string& line = (*lines)[i];
-        if (line.empty() || line.front() != '-')
+        const std::string_view line = (*lines)[i];
+        if (!line.starts_with('-'))
             continue;
         if (families + 1 >= names.slotCount())
             break;
         ++families;
         lineNumbers.push_back(static_cast<int>(i) + 1);
-        names.set(families, text::fill(std::string_view(line).substr(1), width));
+        names.set(families, text::fill(line.substr(1), width));
     }
     names.count = families;
     return families;

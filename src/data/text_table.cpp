@@ -36,6 +36,17 @@ void TextTable::set(int index, std::string_view text)
     slots_[static_cast<size_t>(index)] = text::cut(text, slotSize_);
 }
 
+void TextTable::set(int index, std::string&& text)
+{
+    if (text.size() > static_cast<size_t>(slotSize_))
+        return set(index, std::string_view(text));
+    if (index < 0 || index >= slotCount_)
+        return;
+    if (index >= static_cast<int>(slots_.size()))
+        slots_.resize(static_cast<size_t>(index) + 1);
+    slots_[static_cast<size_t>(index)] = std::move(text);
+}
+
 BlockTable::BlockTable(int groupCapacity, int linesPerGroup)
     : groupCapacity_(groupCapacity)
     , linesPerGroup_(linesPerGroup)
@@ -70,6 +81,18 @@ void BlockTable::set(int group, int slot, std::string_view text)
     lines_[static_cast<size_t>(i)] = text::cut(text, text::kSlotSize);
 }
 
+void BlockTable::set(int group, int slot, std::string&& text)
+{
+    if (text.size() > static_cast<size_t>(text::kSlotSize))
+        return set(group, slot, std::string_view(text));
+    const int i = index(group, slot);
+    if (i < 0)
+        return;
+    if (i >= static_cast<int>(lines_.size()))
+        lines_.resize(static_cast<size_t>(i) + 1);
+    lines_[static_cast<size_t>(i)] = std::move(text);
+}
+
 namespace text {
 
 std::string fillString(int n, char character)
@@ -81,10 +104,13 @@ std::string fill(std::string_view line, int width)
 {
     if (width <= 0)
         return {};
-    std::string filled(line);
-    filled += fillString(width);
-    if (filled.size() > static_cast<size_t>(width))
-        filled.resize(static_cast<size_t>(width));
+    // line + fillString(width), cut to width, built in one piece.
+    const size_t padding = static_cast<size_t>(std::clamp(width - 1, 0, 80));
+    const size_t length = std::min(static_cast<size_t>(width), line.size() + padding);
+    const std::string_view kept = line.substr(0, length);
+    std::string filled;
+    filled.reserve(length);
+    filled.append(kept).append(length - kept.size(), ' ');
     return filled;
 }
 

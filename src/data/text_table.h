@@ -24,6 +24,8 @@ public:
 
     // Stores text cut to the slot size; an index outside the table is ignored.
     void set(int index, std::string_view text);
+    void set(int index, std::string&& text); // kept without a copy when it fits
+    void set(int index, const char* text) { set(index, std::string_view(text)); }
 
     int count = 0;
 
@@ -45,6 +47,8 @@ public:
     const std::string& line(int group, int slot) const;
     QString text(int group, int slot) const;
     void set(int group, int slot, std::string_view text);
+    void set(int group, int slot, std::string&& text); // kept without a copy when it fits
+    void set(int group, int slot, const char* text) { set(group, slot, std::string_view(text)); }
 
     int groupCount = 0;
 

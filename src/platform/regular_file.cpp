@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -15,35 +17,83 @@ bool isRegular(const QString& path)
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-std::optional<QByteArray> read(const QString& path, qint64 maxSize)
+namespace {
+
+// Opens a regular file of at most maxSize bytes without waiting on a pipe;
+// -1 for anything else. The size is left in `size`.
+int openRegular(const QString& path, qint64 maxSize, qint64& size)
 {
     // Non-blocking, so that opening a pipe returns at once; fstat then tells
     // what was opened.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return std::nullopt;
+        return -1;
     struct stat info {};
-    std::optional<QByteArray> bytes;
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= maxSize) {
-        QByteArray buffer(static_cast<qsizetype>(info.st_size), Qt::Uninitialized);
-        qsizetype done = 0;
-        bool failed = false;
-        while (done < buffer.size()) {
-            const ssize_t n = ::read(fd, buffer.data() + done, static_cast<size_t>(buffer.size() - done));
-            if (n < 0 && errno == EINTR)
-                continue;
-            failed = n < 0;
-            if (n <= 0)
-                break;
-            done += n;
-        }
-        // A file that shrank while it was read is what it now holds.
-        buffer.truncate(done);
-        if (!failed)
-            bytes = std::move(buffer);
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > maxSize) {
+        ::close(fd);
+        return -1;
+    }
+    size = info.st_size;
+    return fd;
+}
+
+// Reads up to `length` bytes; the count, 0 at the end, -1 on an error.
+ssize_t readSome(int fd, char* into, size_t length)
+{
+    for (;;) {
+        const ssize_t n = ::read(fd, into, length);
+        if (n >= 0 || errno != EINTR)
+            return n;
+    }
+}
+
+} // namespace
+
+std::optional<QByteArray> read(const QString& path, qint64 maxSize)
+{
+    qint64 size = 0;
+    const int fd = openRegular(path, maxSize, size);
+    if (fd < 0)
+        return std::nullopt;
+    QByteArray buffer(static_cast<qsizetype>(size), Qt::Uninitialized);
+    qsizetype done = 0;
+    bool failed = false;
+    while (done < buffer.size()) {
+        const ssize_t n = readSome(fd, buffer.data() + done, static_cast<size_t>(buffer.size() - done));
+        failed = n < 0;
+        if (n <= 0)
+            break;
+        done += n;
     }
     ::close(fd);
-    return bytes;
+    if (failed)
+        return std::nullopt;
+    // A file that shrank while it was read is what it now holds.
+    buffer.truncate(done);
+    return buffer;
+}
+
+bool readInPieces(const QString& path, qint64 maxSize, const std::function<void(const char*, size_t)>& piece)
+{
+    qint64 size = 0;
+    const int fd = openRegular(path, maxSize, size);
+    if (fd < 0)
+        return false;
+    // Small enough to stay in the processor's cache between reading and use.
+    static constexpr size_t kPiece = 64 * 1024;
+    std::array<char, kPiece> buffer;
+    qint64 done = 0;
+    bool failed = false;
+    while (done < size) {
+        const ssize_t n = readSome(fd, buffer.data(), static_cast<size_t>(std::min<qint64>(size - done, kPiece)));
+        failed = n < 0;
+        if (n <= 0)
+            break;
+        piece(buffer.data(), static_cast<size_t>(n));
+        done += n;
+    }
+    ::close(fd);
+    return !failed;
 }
 
 } // namespace regular_file

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <optional>
 
 // Reading files that must be regular files (or links to one). Anything else at
@@ -16,5 +17,10 @@ bool isRegular(const QString& path);
 // The whole file, or nothing when it is absent, not regular, unreadable or
 // larger than maxSize bytes.
 std::optional<QByteArray> read(const QString& path, qint64 maxSize = kMaxSize);
+
+// The same, handed over piece by piece through one small buffer: no copy of
+// the whole file is made. False, after no piece or some, when read() would
+// give nothing.
+bool readInPieces(const QString& path, qint64 maxSize, const std::function<void(const char*, size_t)>& piece);
 
 } // namespace regular_file

@@ -150,7 +150,10 @@ Data readData(const std::vector<std::string>& catalogue, const std::vector<std::
 
 Data load(const DataStore& store, const LoadContext& ctx)
 {
-    const auto read = [&ctx](const QString& path) { return ctx.readLines(path).value_or(std::vector<std::string>{}); };
+    const auto read = [&ctx](const QString& path) {
+        const auto lines = ctx.readLines(path);
+        return lines ? lines->strings() : std::vector<std::string>();
+    };
     return readData(read(store.languageFile("fp")), read(store.languageFile("familias")),
                     read(QStringLiteral("fami_estad.txt")));
 }

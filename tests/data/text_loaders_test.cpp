@@ -23,6 +23,24 @@ protected:
 
 } // namespace
 
+TEST(Lines, CrLfLfOrALoneCrEndALine)
+{
+    struct Case {
+        const char* bytes;
+        std::vector<std::string> lines;
+    };
+    for (const Case& c : {
+             Case{"", {}},
+             Case{"one", {"one"}},
+             Case{"one\r\n", {"one"}},
+             Case{"a\r\nb\nc\rd\r\n\r\ne", {"a", "b", "c", "d", "", "e"}},
+             Case{"\r\r", {"", ""}},
+             Case{"\n\r\n", {"", ""}},
+             Case{"x\n\ry", {"x", "", "y"}},
+         })
+        EXPECT_EQ(text::Lines(QByteArray(c.bytes)).strings(), c.lines) << c.bytes;
+}
+
 TEST_F(TextLoaders, StandardTableStoresPathAndFilledLines)
 {
     folder.writeLines("cas/fp", {"Informática.", "", std::string(70, 'x'), "Ñandú"});

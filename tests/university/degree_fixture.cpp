@@ -73,6 +73,7 @@ void DegreeFixture::addDoubles(int place, std::vector<DoubleDegrees::Entry> pair
     block.region = store().lugar.regions[static_cast<size_t>(place)];
     block.name = "UNIVERSIDAD " + std::to_string(place);
     block.count = static_cast<int>(pairs.size());
+    block.entries.resize(pairs.size() + 1);
     for (size_t i = 0; i < pairs.size(); ++i)
         block.entries[i + 1] = pairs[i];
     store().dobles.count = std::max(store().dobles.count, place);

@@ -69,7 +69,11 @@ protected:
     static void TearDownTestSuite() { delete compiled; }
 
     LoadContext context() { return LoadContext(compiled->output.path(), aborted); }
-    std::vector<std::string> rawLines(const QString& path) { return context().readLines(path).value_or(std::vector<std::string>()); }
+    std::vector<std::string> rawLines(const QString& path)
+    {
+        const auto lines = context().readLines(path);
+        return lines ? lines->strings() : std::vector<std::string>();
+    }
 
     static inline GuidanceSources* compiled = nullptr;
     static inline int errors = 0;

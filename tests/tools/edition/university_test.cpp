@@ -261,9 +261,11 @@ TEST_F(CompiledUniversity, EveryDegreeHasItsPageUnderItsCode)
     const int degrees = loaders::loadFilled(context(), QStringLiteral("cas/carreran"), names, 60);
     IntRecords records(350, 14);
     ASSERT_TRUE(loaders::loadRecords(context(), QStringLiteral("datgrados"), records));
-    const auto lines = context().readLines(QStringLiteral("grados.txt"));
-    ASSERT_TRUE(lines);
-    EXPECT_EQ(lines->back(), "<<");
+    const auto read = context().readLines(QStringLiteral("grados.txt"));
+    ASSERT_TRUE(read);
+    const std::vector<std::string> strings = read->strings();
+    const auto* lines = &strings;
+    EXPECT_EQ(strings.back(), "<<");
     for (int d = 1; d <= degrees; ++d) {
         // The page lookup: the first line holding the key, the text from two
         // lines below it to the next line holding "<<".
