@@ -59,7 +59,8 @@ void BM_StartUpData(benchmark::State& state)
         benchmark::DoNotOptimize(store.carreran.count);
     }
 }
-BENCHMARK(BM_StartUpData)->Unit(benchmark::kMillisecond);
+// Process CPU time: the pictures decoded aside count too.
+BENCHMARK(BM_StartUpData)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 void BM_StandardTable(benchmark::State& state)
 {

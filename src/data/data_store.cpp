@@ -103,7 +103,7 @@ void DataStore::initialise(const StartOptions& options)
         ctx.abort();
         return;
     }
-    loaders::loadRecords(ctx, regionFile, regionGrids);
+    loaders::loadRegionGrids(ctx, regionFile, regionGrids);
 
     loaders::loadLongLines(ctx, languageFile("informa_l"), informa_l, 60);
     loaders::loadLongLines(ctx, languageFile("materias_l"), materias_l, 60);

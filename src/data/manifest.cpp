@@ -80,7 +80,8 @@ QStringList damagedFiles(const QString& dataFolder)
         XXH3_state_t state;
         XXH3_64bits_reset(&state);
         qint64 size = 0;
-        const bool read = regular_file::readInPieces(folder.filePath(entry.path), entry.size,
+        // Pieces small enough to stay in the processor's cache while hashed.
+        const bool read = regular_file::readInPieces(folder.filePath(entry.path), entry.size, 64 * 1024,
                                                      [&](const char* piece, size_t length) {
                                                          XXH3_64bits_update(&state, piece, length);
                                                          size += static_cast<qint64>(length);

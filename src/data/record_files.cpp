@@ -1,5 +1,7 @@
 #include "data/record_files.h"
 
+#include "platform/regular_file.h"
+
 #include <QtEndian>
 #include <algorithm>
 
@@ -154,11 +156,36 @@ void RegionGrids::assign(const char* bytes)
     // Each column of the file holds the three maps' columns one after the
     // other, as the grids store them; a cell keeps the low (first) byte of its
     // little-endian integer.
-    for (int x = 1; x <= kColumns; ++x) {
-        const char* column = bytes + size_t(x - 1) * kIntegersPerColumn * 4;
-        for (RegionGrid* grid : {&communities, &catalonia, &madrid}) {
-            grid->assignColumn(x, column);
-            column += size_t(grid->rows()) * 4;
-        }
+    for (int x = 1; x <= kColumns; ++x)
+        assignColumn(x, bytes + size_t(x - 1) * size_t(kColumnSize));
+}
+
+void RegionGrids::assignColumn(int x, const char* column)
+{
+    for (RegionGrid* grid : {&communities, &catalonia, &madrid}) {
+        grid->assignColumn(x, column);
+        column += size_t(grid->rows()) * 4;
     }
 }
+
+namespace loaders {
+
+bool loadRegionGrids(const LoadContext& ctx, const QString& path, RegionGrids& grids)
+{
+    constexpr size_t kColumnsPerPiece = 25;
+    int column = 0;
+    const bool read = regular_file::readInPieces(
+        ctx.absolutePath(path), regular_file::kMaxSize, kColumnsPerPiece * RegionGrids::kColumnSize,
+        [&](const char* piece, size_t length) {
+            for (size_t at = 0; at + RegionGrids::kColumnSize <= length && column < RegionGrids::kColumns;
+                 at += RegionGrids::kColumnSize)
+                grids.assignColumn(++column, piece + at);
+        });
+    if (!read || column < RegionGrids::kColumns) {
+        ctx.reportMissing(path);
+        return false;
+    }
+    return true;
+}
+
+} // namespace loaders

@@ -123,10 +123,14 @@ struct RegionGrids {
     RegionGrid catalonia{kColumns, 220};
     RegionGrid madrid{kColumns, 220};
 
+    static constexpr qsizetype kColumnSize = qsizetype(kIntegersPerColumn) * 4;
+
     qsizetype byteSize() const { return kFileSize; }
     // Keeps the low byte of each integer of the file.
     void assign(const char* bytes);
     void assign(const QByteArray& bytes) { assign(bytes.constData()); }
+    // Column x (1-based) of the file, kColumnSize bytes.
+    void assignColumn(int x, const char* column);
 };
 
 namespace loaders {
@@ -144,6 +148,10 @@ bool parseRecords(const LoadContext& ctx, const QString& path, const QByteArray&
     area.assign(bytes);
     return true;
 }
+
+// The region grids read column by column, without a copy of the whole file;
+// a file shorter than the grids, or that cannot be read, is missing.
+bool loadRegionGrids(const LoadContext& ctx, const QString& path, RegionGrids& grids);
 
 // Reads the file, then parses it; a file that cannot be read is missing too.
 template <typename Area>

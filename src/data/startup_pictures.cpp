@@ -28,16 +28,27 @@ void loadPicture(const LoadContext& ctx, const char* file, QImage& picture, OnFa
         reportFailure(ctx, path, onFailure);
 }
 
-void checkPicture(const LoadContext& ctx, const char* file, DeferredPicture& picture, OnFailure onFailure)
+void checkPicture(const LoadContext& ctx, const char* file, DeferredPicture& picture, OnFailure onFailure,
+                  DeferredPicture::Decoding decoding = DeferredPicture::Decoding::WhenDrawn)
 {
     const QString path = QString::fromLatin1(file);
-    if (!picture.check(ctx, path))
+    if (!picture.check(ctx, path, decoding))
         reportFailure(ctx, path, onFailure);
 }
 
 } // namespace
 
-bool DeferredPicture::check(const LoadContext& ctx, const QString& path)
+namespace {
+
+QImage decoded(const QString& file)
+{
+    QFile device(file);
+    return device.open(QIODevice::ReadOnly) ? picture_reading::read(device) : QImage();
+}
+
+} // namespace
+
+bool DeferredPicture::check(const LoadContext& ctx, const QString& path, Decoding decoding)
 {
     if (!ctx.exists(path))
         return false;
@@ -47,6 +58,8 @@ bool DeferredPicture::check(const LoadContext& ctx, const QString& path)
     file_ = file.fileName();
     image_ = QImage();
     decoded_ = false;
+    aside_ = decoding == Decoding::Aside ? std::async(std::launch::async, decoded, file_).share()
+                                         : std::shared_future<QImage>();
     return true;
 }
 
@@ -54,9 +67,7 @@ const QImage& DeferredPicture::image() const
 {
     if (!decoded_ && !file_.isEmpty()) {
         decoded_ = true;
-        QFile file(file_);
-        if (file.open(QIODevice::ReadOnly))
-            image_ = picture_reading::read(file);
+        image_ = aside_.valid() ? aside_.get() : decoded(file_);
     }
     return image_;
 }
@@ -76,7 +87,7 @@ bool readPicture(const LoadContext& ctx, const QString& path, QImage& picture)
 void StartupPictures::load(const LoadContext& ctx)
 {
     loadPicture(ctx, "chica.bmp", chica, OnFailure::NameTheFile);
-    loadPicture(ctx, "parte", parte, OnFailure::NameTheFile);
+    checkPicture(ctx, "parte", parte_, OnFailure::NameTheFile, DeferredPicture::Decoding::Aside);
     checkPicture(ctx, "heli.bmp", heli_, OnFailure::NameTheFile);
     checkPicture(ctx, "mapa", mapa_, OnFailure::MapMessage);
     checkPicture(ctx, "mapac", mapac_, OnFailure::MapMessage);

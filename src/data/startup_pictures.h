@@ -4,33 +4,40 @@
 
 #include <QImage>
 #include <QString>
+#include <future>
 
 // A picture of the data folder that start-up only checks (present, a regular
 // file, a picture format with a readable size) and that is decoded the first
 // time a screen draws it.
 class DeferredPicture {
 public:
+    enum class Decoding { WhenDrawn, Aside };
+
     // False when the file is missing, not a regular file or not a picture.
-    bool check(const LoadContext& ctx, const QString& path);
-    // Null when unchecked, or when the file can no longer be decoded.
+    // Decoding::Aside starts decoding it on another thread at once.
+    bool check(const LoadContext& ctx, const QString& path, Decoding decoding = Decoding::WhenDrawn);
+    // Null when unchecked, or when the file can no longer be decoded. Only
+    // for the GUI thread.
     const QImage& image() const;
 
 private:
     QString file_;
+    std::shared_future<QImage> aside_;
     mutable QImage image_;
     mutable bool decoded_ = false;
 };
 
-// The pictures loaded at start-up and shared by the screens: the splash's and
-// the main menu's building decoded at once, the others when first drawn.
+// The pictures loaded at start-up and shared by the screens: the splash's
+// decoded at once, the main menu's building aside while the start goes on, the
+// others when first drawn.
 struct StartupPictures {
     static constexpr const char* kWorldArchives[] = {"segdxg1.DXG", "india.DXG"};
     static constexpr const char* kMenuPicture = "imagen";
     static constexpr const char* kMenuSign = "rotulon.bmp";
 
     QImage chica; // splash picture, logo of printed headers
-    QImage parte; // building front tile
 
+    const QImage& parte() const { return parte_.image(); } // building front tile
     const QImage& heli() const { return heli_.image(); }   // guidance assistant picture
     const QImage& mapa() const { return mapa_.image(); }   // communities map
     const QImage& mapac() const { return mapac_.image(); } // Catalonia map
@@ -48,6 +55,7 @@ struct StartupPictures {
     void load(const LoadContext& ctx);
 
 private:
+    DeferredPicture parte_;
     DeferredPicture heli_;
     DeferredPicture mapa_;
     DeferredPicture mapac_;

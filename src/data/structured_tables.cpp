@@ -43,6 +43,34 @@ int degreeWithCode(const IntRecords& records, int degreeCount, int code)
     return 0;
 }
 
+// degreeWithCode() for every code the three columns of a double-degree line
+// can hold, looked up once instead of once per line.
+class DegreesByCode {
+public:
+    DegreesByCode(const IntRecords& records, int degreeCount)
+        : records_(records)
+        , degreeCount_(degreeCount)
+    {
+        for (int degree = std::min(degreeCount, records.rows()); degree >= 1; --degree) {
+            const int code = records.field(degree, kDegreeCodeField);
+            if (code >= 0 && code < kCodes)
+                first_[static_cast<size_t>(code)] = degree;
+        }
+    }
+
+    int operator()(int code) const
+    {
+        return code >= 0 && code < kCodes ? first_[static_cast<size_t>(code)]
+                                          : degreeWithCode(records_, degreeCount_, code);
+    }
+
+private:
+    static constexpr int kCodes = 1000;
+    const IntRecords& records_;
+    int degreeCount_;
+    std::array<int, kCodes> first_{};
+};
+
 } // namespace
 
 int loadComarcas(const LoadContext& ctx, const QString& path, Comarcas& table, int width)
@@ -161,6 +189,7 @@ int loadDoubleDegrees(const LoadContext& ctx, const QString& path, DoubleDegrees
     if (!lines)
         return table.count;
     table.path = text::cut(cp1252::encode(path), kPathLength);
+    const DegreesByCode degreeWithCode(degreeRecords, degreeCount);
     int universities = 0;
     DoubleDegrees::University* current = nullptr;
     int firstBadLine = 0;
@@ -195,7 +224,7 @@ int loadDoubleDegrees(const LoadContext& ctx, const QString& path, DoubleDegrees
         for (auto [first, degree] : {std::pair{5, &entry.firstDegree}, std::pair{8, &entry.secondDegree}}) {
             int code = 0;
             if (text::parseInteger(text::columns(line, first, 3), code))
-                *degree = degreeWithCode(degreeRecords, degreeCount, code);
+                *degree = degreeWithCode(code);
             else
                 bad = true;
         }

@@ -91,7 +91,7 @@ void Tform0::createAppearance()
     if (const QScreen* shown = screen())
         move(shown->availableGeometry().center() - rect().center());
 
-    mosaico = new MenuBackground(store_.pictures.parte, this);
+    mosaico = new MenuBackground(store_.pictures.parte(), this);
     mosaico->setGeometry(rect());
     connect(mosaico, &MenuBackground::mouseMoved, this, &Tform0::mosaicoMouseMove);
 

@@ -35,7 +35,7 @@ void Tform0::createGuide()
         text->hide();
     }
 
-    zoomView = new DoorZoomView(store_.pictures.parte, this);
+    zoomView = new DoorZoomView(store_.pictures.parte(), this);
     zoomView->setGeometry(rect());
     zoomView->hide();
 }

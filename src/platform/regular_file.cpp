@@ -3,8 +3,8 @@
 #include <QFile>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
+#include <memory>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -73,25 +73,33 @@ std::optional<QByteArray> read(const QString& path, qint64 maxSize)
     return buffer;
 }
 
-bool readInPieces(const QString& path, qint64 maxSize, const std::function<void(const char*, size_t)>& piece)
+bool readInPieces(const QString& path, qint64 maxSize, size_t pieceLength,
+                  const std::function<void(const char*, size_t)>& piece)
 {
     qint64 size = 0;
     const int fd = openRegular(path, maxSize, size);
     if (fd < 0)
         return false;
-    // Small enough to stay in the processor's cache between reading and use.
-    static constexpr size_t kPiece = 64 * 1024;
-    std::array<char, kPiece> buffer;
+    const size_t capacity = std::max<size_t>(pieceLength, 1);
+    const std::unique_ptr<char[]> buffer(new char[capacity]); // not cleared: only read bytes are handed over
+    size_t filled = 0;
     qint64 done = 0;
     bool failed = false;
     while (done < size) {
-        const ssize_t n = readSome(fd, buffer.data(), static_cast<size_t>(std::min<qint64>(size - done, kPiece)));
+        const size_t wanted = static_cast<size_t>(std::min<qint64>(size - done, qint64(capacity - filled)));
+        const ssize_t n = readSome(fd, buffer.get() + filled, wanted);
         failed = n < 0;
         if (n <= 0)
             break;
-        piece(buffer.data(), static_cast<size_t>(n));
+        filled += static_cast<size_t>(n);
         done += n;
+        if (filled == capacity) {
+            piece(buffer.get(), filled);
+            filled = 0;
+        }
     }
+    if (filled > 0)
+        piece(buffer.get(), filled);
     ::close(fd);
     return !failed;
 }

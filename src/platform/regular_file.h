@@ -18,9 +18,10 @@ bool isRegular(const QString& path);
 // larger than maxSize bytes.
 std::optional<QByteArray> read(const QString& path, qint64 maxSize = kMaxSize);
 
-// The same, handed over piece by piece through one small buffer: no copy of
-// the whole file is made. False, after no piece or some, when read() would
-// give nothing.
-bool readInPieces(const QString& path, qint64 maxSize, const std::function<void(const char*, size_t)>& piece);
+// The same, handed over in pieces of pieceLength bytes (the last one may be
+// shorter) through one buffer: no copy of the whole file is made. False, after
+// no piece or some, when read() would give nothing.
+bool readInPieces(const QString& path, qint64 maxSize, size_t pieceLength,
+                  const std::function<void(const char*, size_t)>& piece);
 
 } // namespace regular_file

@@ -150,7 +150,7 @@ TEST_F(DataStoreStart, PicturesOfEveryFormatDecodeWhateverTheirNames)
         messages.shown.clear();
         DataStore& store = start();
         EXPECT_FALSE(store.run.startupAborted) << format << messages.shown.join('|').toStdString();
-        EXPECT_EQ(store.pictures.parte.size(), QSize(20, 30)) << format;
+        EXPECT_EQ(store.pictures.parte().size(), QSize(20, 30)) << format;
         EXPECT_EQ(store.pictures.suelo().size(), QSize(20, 30)) << format;
     }
 }
