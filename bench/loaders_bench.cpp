@@ -57,6 +57,10 @@ void BM_StartUpData(benchmark::State& state)
             break;
         }
         benchmark::DoNotOptimize(store.carreran.count);
+        // A start never frees its tables: the process ends with them.
+        state.PauseTiming();
+        owned.reset();
+        state.ResumeTiming();
     }
 }
 // Process CPU time: the pictures decoded aside count too.
