@@ -146,7 +146,7 @@ int runProgram(int argc, char** argv)
     StartupLog log;
     // The manifest check reads every file of the data folder: it runs while
     // the toolkit starts.
-    const std::shared_future<QStringList> manifestCheck = qEnvironmentVariableIsSet("NOASIDE") ? std::shared_future<QStringList>() : DataStore::manifestCheckOf(QDir::currentPath());
+    const std::shared_future<QStringList> manifestCheck = DataStore::manifestCheckOf(QDir::currentPath());
     QApplication app(argc, argv);
     Tform0::decodePicturesAside();
     log.phase("application");
