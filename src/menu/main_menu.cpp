@@ -77,9 +77,9 @@ void Tform0::nameControls()
         {LabelAsistente, "LabelAsistente"}, {LabelDejar, "LabelDejar"}, {ImageDejar, "ImageDejar"},
         {Imagefaraon, "Imagefaraon"}, {LabelAno, "LabelAno"}, {Bocadillo1, "Bocadillo1"},
         {LabelBocadillo1, "LabelBocadillo1"}, {labelBocadillo2, "labelBocadillo2"}, {anda, "anda"},
-        {PanelAyuda, "PanelAyuda"}, {chica, "chica"}, {BotRetroce, "BotRetroce"}, 
-        {TimerAyuda, "TimerAyuda"}, {piloto, "piloto"},
-        {TimerPuerta, "TimerPuerta"}, {TimerTexto, "TimerTexto"}, {TimerZoom, "TimerZoom"}, {zoomView, "zoomView"},
+        {PanelAyuda, "PanelAyuda"}, {chica, "chica"}, {BotRetroce, "BotRetroce"}, {TimerAyuda, "TimerAyuda"},
+        {piloto, "piloto"}, {TimerPuerta, "TimerPuerta"}, {TimerTexto, "TimerTexto"}, {TimerZoom, "TimerZoom"},
+        {zoomView, "zoomView"},
     });
     for (size_t k = 0; k < LabelAyu.size(); ++k)
         LabelAyu[k]->setObjectName(QStringLiteral("LabelAyu%1").arg(k + 1));
