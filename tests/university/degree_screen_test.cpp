@@ -475,6 +475,45 @@ TEST_F(DegreeScreen, CeutaAndMelillaListThePlacesOfAndalusia)
     EXPECT_TRUE(shown("PanelEstrellas"));
 }
 
+// A place lists its own centres' marks: the online centre, a distant section
+// and the affiliated centres of a town are places of their own, and degrees
+// taught at a campus are listed there.
+TEST_F(DegreeScreen, EachPlaceListsTheMarksOfItsOwnCentres)
+{
+    const struct {
+        int community;
+        const char* place;
+        const char* degree;
+        const char* mark;
+    } cases[] = {
+        {5, "Univ. de Las Palmas de Gran Canaria", "Grado en Educaci\xC3\xB3n Primaria", " 8,8"},
+        {5, "Univ. de Las Palmas de Gran Canaria", "Grado en Enfermer\xC3\xAD" "a", "11,1"},
+        {5, "ULPGC - Sede de Fuerteventura", "Grado en Enfermer\xC3\xAD" "a", "10,0"},
+        {5, "ULPGC - Teleformaci\xC3\xB3n (a distancia)", "Grado en Educaci\xC3\xB3n Primaria", " 5,0"},
+        {8, "Univ. de Le\xC3\xB3n - Campus Ponferrada", "Grado en Fisioterapia", " 9,9"},
+        {9, "Centros adscritos UB - Barcelona", "Grado en Enfermer\xC3\xAD" "a", " 8,1"},
+    };
+    const OwnerDrawnList& places = ui<OwnerDrawnList>("ListComunidad");
+    const OwnerDrawnGrid& grid = ui<OwnerDrawnGrid>("GridNotas");
+    form->BotMenuUniClick();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.place) + ": " + c.degree);
+        clickCommunity(c.community);
+        int placeRow = -1;
+        for (int row = 0; row < places.count(); ++row)
+            if (places.item(row)->text().trimmed() == QString::fromUtf8(c.place))
+                placeRow = row;
+        ASSERT_GE(placeRow, 0);
+        form->ListComunidadClick(placeRow);
+        QStringList marks;
+        for (int r = 0; r < grid.rowCount(); ++r)
+            if (grid.cellText(r, 0).mid(1).trimmed() == QString::fromUtf8(c.degree))
+                marks << grid.cellText(r, 1);
+        EXPECT_EQ(marks, QStringList{QLatin1Char(' ') + QLatin1String(c.mark)});
+        form->BotRetrocederClick();
+    }
+}
+
 TEST_F(DegreeScreen, UniversityListJumpsToADegreeOnDoubleClick)
 {
     ASSERT_GE(listPlaceTeaching(15), 0);

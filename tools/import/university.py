@@ -70,6 +70,7 @@ class Mapping:
         self.places = []  # dicts in table order
         self.degrees = {}  # folded name -> (key, alt) or None when left out
         self.communities = {}  # SIIU community -> edition community
+        self.towns = {}  # (centre code, short name, places or "-") -> town where the data's is missing or wrong
         section = None
         with open(path, encoding="utf-8") as f:
             for number, line in enumerate(f, 1):
@@ -94,6 +95,10 @@ class Mapping:
                     self.degrees[folded(fields[0])] = target
                 elif section == "communities" and len(fields) == 2:
                     self.communities[fields[0]] = fields[1]
+                elif section == "towns" and len(fields) == 4:
+                    if tuple(fields[:3]) in self.towns:
+                        sys.exit("%s: row given twice" % where)
+                    self.towns[tuple(fields[:3])] = fields[3]
                 else:
                     sys.exit("%s: not a line of [%s]" % (where, section))
 
@@ -128,11 +133,15 @@ class Importer:
         self.universities = {u["university_code"]: u for u in read_tsv("universities.tsv", sources)}
         self.code_by_name = {u["university"]: code for code, u in self.universities.items()}
         self.centres = {c["unit_code"]: c for c in read_tsv("university_centres.tsv", sources)}
+        self.offerings_data = read_tsv("degree_offerings.tsv", sources)
+        self.modality = {(o["university_code"], o.get("ruct_code", ""), o["centre_code"]): o.get("modality", "")
+                         for o in self.offerings_data}
         self.check_mapping()
         self.index_places()
         self.by_name = {folded(bare_degree_name(name)): (key, None) for key, name in self.edition.degree_names.items()}
         self.by_name.update(self.mapping.degrees)
         self.names_seen = set()
+        self.towns_used = set()
 
     def check_mapping(self):
         for target in self.mapping.degrees.values():
@@ -169,6 +178,17 @@ class Importer:
         u = self.universities[university]
         return u["ownership"] == "Pública" and u["modality"] == "Presencial"
 
+    def online_only(self, university, ruct, centre, name):
+        """True for a title an in-person university teaches only online at
+        that centre: it belongs to none of its in-person places (a centre the
+        mapping takes by its code is a place of its own)."""
+        if self.universities[university]["modality"] != "Presencial" or centre in self.place_by_centre or \
+                self.modality.get((university, ruct, centre)) != "Estudio no presencial":
+            return False
+        self.left_out["online offering of an in-person university"][
+            "%s: %s" % (self.universities[university]["university"], name)] += 1
+        return True
+
     def rows(self):
         """Every offering of 2016/17 the data supports: (university, level,
         short name, centre, kind, towns, mark in tenths or None)."""
@@ -177,10 +197,12 @@ class Importer:
                 self.left_out["admissions row of another level"][a["short_name"]] += 1
                 continue
             university = self.code_by_name[a["university"]]
-            town = a["town_2020"] or self.centres.get(a["centre_code"], {}).get("municipality", "")
+            if self.online_only(university, a.get("ruct_code", ""), a["centre_code"], a["short_name"]):
+                continue
+            town = self.town_of(a)
             yield (university, a["level"], a["short_name"], a["centre_code"], a["centre_kind"], [town],
                    mark_tenths(a["cutoff_mark"]))
-        for o in read_tsv("degree_offerings.tsv", self.sources):
+        for o in self.offerings_data:
             university = o["university_code"]
             if self.official(university):
                 if o["offered_2016_17"] in OFFERED and not o["offered_2016_17_basis"].startswith("SIIU admissions 2016-17"):
@@ -190,15 +212,26 @@ class Importer:
             if o["offered_2016_17"] not in OFFERED:
                 self.left_out["offering not supported for 2016/17 (%s)" % o["offered_2016_17"]][o["university"]] += 1
                 continue
-            if not self.in_scope(university):
+            if not self.in_scope(university) or \
+                    self.online_only(university, o.get("ruct_code", ""), o["centre_code"], o["short_name"]):
                 continue
             kind = self.centres.get(o["centre_code"], {}).get("unit_kind", "Centro propio")
             yield (university, o["level"], o["short_name"], o["centre_code"], kind, o["town"].split("|"), None)
 
+    def town_of(self, row):
+        """The town of an admissions row: the mapping's where it gives one,
+        else the centre's town in the data (empty when it has none)."""
+        towns = self.mapping.towns
+        for places in (row.get("places_offered", ""), "-"):
+            if (row["centre_code"], row["short_name"], places) in towns:
+                self.towns_used.add((row["centre_code"], row["short_name"], places))
+                return towns[(row["centre_code"], row["short_name"], places)]
+        return row["town_2020"] or self.centres.get(row["centre_code"], {}).get("municipality", "")
+
     def places_of(self, university, centre, kind, towns):
         if centre in self.place_by_centre and self.mapping.places[self.place_by_centre[centre]]["university"] == university:
             return [self.place_by_centre[centre]]
-        if kind == "Centro adscrito":
+        if kind == "Centro adscrito" or not any(towns):
             return []
         found = []
         for town in towns:
@@ -224,7 +257,8 @@ class Importer:
             u = self.universities[university]["university"]
             places = self.places_of(university, centre, kind, towns)
             if not places:
-                why = "affiliated centre without a place of its own" if kind == "Centro adscrito" else "town without a place"
+                why = "affiliated centre without a place of its own" if kind == "Centro adscrito" \
+                    else "town without a place" if any(towns) else "centre without a town in the data"
                 self.left_out[why]["%s: %s" % (u, name)] += 1
                 continue
             if level == "Grado":
@@ -283,11 +317,11 @@ class Importer:
     def run(self):
         self.collect()
         offered = self.offerings()
-        used = sorted({place for places in offered.values() for place, _, _ in places})
+        doubles = self.double_degrees()
+        used = sorted({place for places in offered.values() for place, _, _ in places} | set(doubles))
         for number, place in enumerate(self.mapping.places):
             if number not in used:
                 self.left_out["place without a 2016/17 degree"][place["key"]] += 1
-        doubles = self.double_degrees(offered)
         placed = {self.mapping.places[p]["university"] for p in used}
         for code, u in sorted(self.universities.items()):
             if code not in placed:
@@ -301,6 +335,8 @@ class Importer:
             os.path.join(self.folder, "documents", "Precios_Grado_Master.txt"): prices_text(
                 read_tsv("university_avg_prices_2016_17.tsv", self.sources), self.mapping.communities),
         }
+        for row in sorted(set(self.mapping.towns) - self.towns_used):
+            self.left_out["mapping town for a row the admissions do not have"]["\t".join(row)] += 1
         for name in sorted(set(self.mapping.degrees) - self.names_seen):
             self.left_out["mapping line for a name no 2016/17 offering has"][name] += 1
         for key in sorted(set(self.edition.degree_names) - set(offered)):
@@ -308,14 +344,14 @@ class Importer:
         outputs[self.report_path] = self.report(offered, doubles, used)
         return outputs
 
-    def double_degrees(self, offered):
-        """place -> [(first, second, mark)]: both degrees offered there."""
-        at = {(degree, place) for degree, places in offered.items() for place, _, _ in places}
+    def double_degrees(self):
+        """place -> [(first, second, mark)]: the double degrees taught there,
+        wherever the university teaches the two single degrees."""
         blocks = defaultdict(dict)
         for (place, first, second), marks in sorted(self.doubles.items()):
             key = self.mapping.places[place]["key"]
-            if (first, place) not in at or (second, place) not in at or first == second:
-                self.left_out["double degree whose degrees are not both offered there"]["%s: %s + %s" % (key, first, second)] += 1
+            if first == second:
+                self.left_out["double degree of one degree with itself"]["%s: %s" % (key, first)] += 1
                 continue
             pair = tuple(sorted((first, second)))
             known = [m for m in marks if m is not None]

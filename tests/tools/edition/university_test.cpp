@@ -170,6 +170,24 @@ TEST_F(CompiledUniversity, PlacesAndMarksAreTheOfficialOnes)
         {"Grado en F\xC3\xADsica", "Universidad de Almer\xC3\xAD" "a", 0},
         {"Grado en Biolog\xC3\xAD" "a", "Universidad Pablo de Olavide", 0},
         {"Grado en Psicolog\xC3\xAD" "a", "Universidade de Vigo", 0},
+        // The in-person faculty's mark, not the 5 of the online centre nor the 9.97 of Fuerteventura.
+        {"Grado en Educaci\xC3\xB3n Primaria", "Univ. de Las Palmas de Gran Canaria", 88},     // 8.794
+        {"Grado en Trabajo Social", "Univ. de Las Palmas de Gran Canaria", 76},                     // 7.575
+        {"Grado en Enfermer\xC3\xAD" "a", "Univ. de Las Palmas de Gran Canaria", 111},             // 11.024
+        {"Grado en Enfermer\xC3\xAD" "a", "ULPGC - Sede de Fuerteventura", 100},                   // 9.97
+        {"Grado en Educaci\xC3\xB3n Primaria", "ULPGC - Teleformaci\xC3\xB3n (a distancia)", 50},
+        // León's degrees taught at Ponferrada are listed there.
+        {"Grado en Fisioterapia", "Univ. de Le\xC3\xB3n - Campus Ponferrada", 99},                 // 9.866
+        {"Grado en Fisioterapia", "Universidad de Le\xC3\xB3n", 0},
+        {"Grado en Enfermer\xC3\xAD" "a", "Univ. de Le\xC3\xB3n - Campus Ponferrada", 93},        // 9.24
+        {"Grado en Enfermer\xC3\xAD" "a", "Universidad de Le\xC3\xB3n", 99},                      // 9.815
+        {"Grado en Ingenier\xC3\xAD" "a Geom\xC3\xA1tica y Topograf\xC3\xAD" "a", "Univ. de Le\xC3\xB3n - Campus Ponferrada", 50},
+        {"Grado en Ingenier\xC3\xAD" "a Forestal y del Medio Natural", "Universidad de Le\xC3\xB3n", 0},
+        {"Grado en Ingenier\xC3\xAD" "a Aeroespacial", "Universidad de Le\xC3\xB3n", 110},           // 10.911
+        // Affiliated centres have places of their own, by town.
+        {"Grado en Enfermer\xC3\xAD" "a", "Centros adscritos UB - Barcelona", 81},
+        {"Grado en Enfermer\xC3\xAD" "a", "Centros adscritos UAM - Madrid", 93},
+        {"Grado en Derecho", "Centros adscritos UCM - Madrid", 50},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.degree) + " at " + c.place);
@@ -248,10 +266,79 @@ TEST_F(CompiledUniversity, DoubleDegreesHaveOneBlockPerPlaceAndNameDegreesByCode
         if (carlos.entries[size_t(e)].firstDegree == law && carlos.entries[size_t(e)].secondDegree == business)
             marks.push_back(carlos.entries[size_t(e)].mark);
     EXPECT_EQ(marks, std::vector<std::string>{"12,1"});
+    // Double degrees stay where they are taught, whatever the campuses of their single degrees.
+    const struct {
+        const char* place;
+        const char* first;
+        const char* second;
+        const char* mark;
+    } taught[] = {
+        {"Universidad Complutense de Madrid", "Grado en Derecho", "Grado en Administraci\xC3\xB3n y Direcci\xC3\xB3n de Empresas", "9,5"},
+        {"URJC - Campus de Fuenlabrada", "Grado en Derecho", "Grado en Administraci\xC3\xB3n y Direcci\xC3\xB3n de Empresas", "6,3"},
+        {"Universidad de Sevilla", "Grado en Derecho", "Grado en Gesti\xC3\xB3n y Administraci\xC3\xB3n P\xC3\xBA" "blica", "7,6"},
+        {"Univ. de Le\xC3\xB3n - Campus Ponferrada", "Grado en Ingenier\xC3\xAD" "a Forestal y del Medio Natural",
+         "Grado en Ciencias Ambientales", "5,0"},
+    };
+    for (const auto& c : taught) {
+        SCOPED_TRACE(std::string(c.place) + ": " + c.first + " + " + c.second);
+        const int place = placeNamed(places, c.place);
+        ASSERT_GT(place, 0);
+        const int first = degreeNamed(names, c.first);
+        const int second = degreeNamed(names, c.second);
+        const auto& block = doubles.universities[size_t(place)];
+        std::vector<std::string> found;
+        for (int e = 1; e <= block.count; ++e) {
+            const auto& entry = block.entries[size_t(e)];
+            if (std::set<int>{entry.firstDegree, entry.secondDegree} == std::set<int>{first, second})
+                found.push_back(std::string(text::trim(entry.mark)));
+        }
+        EXPECT_EQ(found, std::vector<std::string>{c.mark});
+    }
     const auto& deusto = doubles.universities[size_t(placeNamed(places, "Universidad de Deusto"))];
     ASSERT_GE(deusto.count, 1);
     for (int e = 1; e <= deusto.count; ++e)
         EXPECT_EQ(deusto.entries[size_t(e)].mark, " -  ") << "a private university publishes no official mark";
+}
+
+// The importer's report states what the compiled tables hold.
+TEST_F(CompiledUniversity, ImportReportCountsWhatTheTablesHold)
+{
+    ASSERT_EQ(errors, 0);
+    std::map<std::string, std::string> stated;
+    for (const QByteArray& line : fileBytes(QStringLiteral(TRAZELA_IMPORT_SOURCES "/../university-report.txt")).split('\n')) {
+        if (line.startsWith("Left out"))
+            break;
+        const int colon = line.indexOf(": ");
+        if (colon > 0)
+            stated[line.left(colon).toStdString()] = line.mid(colon + 2).toStdString();
+    }
+    TextTable names = standardTable();
+    const int degrees = loaders::loadFilled(context(), QStringLiteral("cas/carreran"), names, 60);
+    Places places;
+    loaders::loadPlaces(context(), QStringLiteral("lugar"), places);
+    ByteLists placeLists(2, 350, 100);
+    ASSERT_TRUE(loaders::loadRecords(context(), QStringLiteral("datcarn"), placeLists));
+    IntRecords records(350, 14);
+    ASSERT_TRUE(loaders::loadRecords(context(), QStringLiteral("datgrados"), records));
+    DoubleDegrees doubles;
+    loaders::loadDoubleDegrees(context(), QStringLiteral("dobles"), doubles, records, degrees);
+
+    int offered = 0, pairs = 0, marked = 0, doubleCount = 0, doublePlaces = 0;
+    for (int d = 1; d <= degrees; ++d) {
+        offered += placeLists.length(1, d) > 0;
+        pairs += placeLists.length(1, d);
+        for (int k = 1; k <= placeLists.length(1, d); ++k)
+            marked += placeLists.value(2, d, k) != 10;
+    }
+    for (int p = 1; p <= places.count; ++p) {
+        doubleCount += doubles.universities[size_t(p)].count;
+        doublePlaces += doubles.universities[size_t(p)].count > 0;
+    }
+    EXPECT_EQ(stated["places"], std::to_string(places.count));
+    EXPECT_EQ(stated["degrees"], std::to_string(offered));
+    EXPECT_EQ(stated["degree-place pairs"], std::to_string(pairs));
+    EXPECT_EQ(stated["pairs with an official 2016/17 cut-off mark"], std::to_string(marked));
+    EXPECT_EQ(stated["double degrees"], std::to_string(doubleCount) + " at " + std::to_string(doublePlaces) + " places");
 }
 
 TEST_F(CompiledUniversity, EveryDegreeHasItsPageUnderItsCode)

@@ -25,8 +25,9 @@ def write(folder, name, lines):
 
 
 class SmallData(unittest.TestCase):
-    """A public university with two towns and two affiliated centres, a
-    private one, and what the data does not support."""
+    """A public university with two towns, two affiliated centres, an online
+    centre and centres without a town, a private one, and what the data does
+    not support."""
 
     def setUp(self):
         self.folder = tempfile.TemporaryDirectory()
@@ -41,8 +42,11 @@ class SmallData(unittest.TestCase):
         ])
         write(sources, "university_centres.tsv", ["unit_code\tmunicipality\tunit_kind"])
         write(sources, "university_admissions_2016_17.tsv", [
-            "university\tlevel\tshort_name\tcentre_code\ttown_2020\tcentre_kind\tcutoff_mark",
+            "university\tlevel\tshort_name\tcentre_code\ttown_2020\tcentre_kind\tcutoff_mark\truct_code\tplaces_offered",
             "Pública\tGrado\tMedicina\t00000001\tCENTRO\tCentro propio\t12.784",
+            "Pública\tGrado\tMedicina\t00000006\tCENTRO\tCentro propio\t5\t2500006",
+            "Pública\tGrado\tDerecho\t00000007\t\tCentro propio\t6.25\t2500007\t50",
+            "Pública\tGrado\tDerecho\t00000007\t\tCentro propio\t5.5\t2500007\t100",
             "Pública\tGrado\tMedicina\t00000002\tCENTRO\tCentro propio\t12.72",
             "Pública\tGrado\tMedicina\t00000003\tCENTRO\tCentro adscrito\t5",
             "Pública\tGrado\tMedicina\t00000004\tNORTE\tCentro propio\t9.001",
@@ -52,7 +56,9 @@ class SmallData(unittest.TestCase):
             "Pública\tPCEO\tGrado en Medicina / Grado en Derecho\t00000001\tCENTRO\tCentro propio\t11",
         ])
         write(sources, "degree_offerings.tsv", [
-            "university_code\tuniversity\tlevel\tshort_name\tcentre_code\ttown\toffered_2016_17\toffered_2016_17_basis",
+            "university_code\tuniversity\tlevel\tshort_name\tcentre_code\ttown\toffered_2016_17\toffered_2016_17_basis\t"
+            "ruct_code\tmodality",
+            "001\tPública\tGrado\tMedicina\t00000006\tCENTRO\tyes\tSIIU admissions 2016-17\t2500006\tEstudio no presencial",
             "001\tPública\tGrado\tDerecho\t00000001\tCENTRO\tyes\ttitle in SIIU 2013-14 title list",
             "002\tPrivada\tGrado\tDerecho\t00000009\tOESTE\tyes\ttitle in SIIU 2013-14 title list",
             "002\tPrivada\tGrado\tMedicina\t00000009\tOESTE\tlikely\tRUCT code",
@@ -72,6 +78,8 @@ class SmallData(unittest.TestCase):
             "pub-a\tMadrid\tCentro Adscrito A\tpub.es\t001\t00000003",
             "priv\tMadrid\tUniversidad Privada\tpriv.es\t002\t*",
             "vacia\tMadrid\tUniversidad Vacía\tvacia.es\t003\t*",
+            "[towns]",
+            "00000007\tDerecho\t50\tNORTE",
             "[communities]",
             "Madrid (Comunidad de)\tMadrid",
             "[degrees]",
@@ -87,25 +95,37 @@ class SmallData(unittest.TestCase):
         self.folder.cleanup()
 
     def written(self, name):
-        outputs = university.Importer(self.sources, self.mapping, self.edition,
-                                      os.path.join(self.folder.name, "report.txt")).run()
-        text = outputs[os.path.join(self.edition, name)]
+        """The lines of an edition file, or of the report for "report.txt"."""
+        report = os.path.join(self.folder.name, "report.txt")
+        outputs = university.Importer(self.sources, self.mapping, self.edition, report).run()
+        text = outputs[report if name == "report.txt" else os.path.join(self.edition, name)]
         return [line for line in text.splitlines() if not line.startswith("#")]
 
     def test_offerings_marks_and_local_names(self):
         self.assertEqual(self.written("offerings.txt"), [
             "ade\tpub\t-\tade-local",          # the ministry gives no figure
+            "derecho\tpub-norte\t6,3",          # the row of 50 places, whose town the mapping gives
             "derecho\tpriv\t-",                 # private: no official mark
-            "medicina\tpub\t12,8",              # the lower own centre, rounded up
+            "medicina\tpub\t12,8",              # the lower own in-person centre, rounded up
             "medicina\tpub-norte\t9,1",         # another town, a place of its own
             "medicina\tpub-a\t5,0",             # the affiliated centre's own mark
             "medicina\tpriv\t-",                # "likely" at a university without admissions
         ])
 
-    def test_places_without_degrees_and_double_degrees_without_both_degrees_are_left_out(self):
+    def test_places_without_degrees_are_left_out_and_double_degrees_stay_where_taught(self):
         self.assertEqual([line.split("\t")[0] for line in self.written("places.txt")],
                          ["pub", "pub-norte", "pub-a", "priv"])
-        self.assertEqual(self.written("double-degrees.txt"), ["pub", "\tmedicina\tade\t13,1"])
+        # Derecho is taught at another place of the university: the double degree stays at pub.
+        self.assertEqual(self.written("double-degrees.txt"), ["pub", "\tmedicina\tade\t13,1", "\tmedicina\tderecho\t11,0"])
+
+    def test_the_report_lists_the_online_offering_and_the_row_without_a_town(self):
+        report = self.written("report.txt")
+        for reason, item in (("online offering of an in-person university: 1 items, 1 rows", "  Pública: Medicina"),
+                             ("centre without a town in the data: 1 items, 1 rows", "  Pública: Derecho"),
+                             ("affiliated centre without a place of its own: 1 items, 1 rows", "  Pública: Derecho")):
+            with self.subTest(reason=reason):
+                self.assertIn(reason, report)
+                self.assertEqual(report[report.index(reason) + 1], item)
 
     def test_a_full_degree_keeps_one_place_per_community_then_main_places(self):
         with mock.patch.object(university, "PLACES_PER_DEGREE", 3):

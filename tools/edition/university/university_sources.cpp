@@ -325,12 +325,6 @@ std::vector<std::vector<DoublePair>> readDoubles(const QString& root, const Univ
         for (const QString& key : {parts->at(0), parts->at(1)})
             if (!degreeNumber(data.degrees, key))
                 diagnostics.error(shown, line.number, QStringLiteral("unknown degree \"%1\"").arg(key));
-        for (int degree : {pair.first, pair.second}) {
-            const auto& offered = degree ? data.degrees[size_t(degree - 1)].places : std::vector<DegreePlace>{};
-            if (degree && std::none_of(offered.begin(), offered.end(), [&](const DegreePlace& p) { return p.place == place; }))
-                diagnostics.warning(shown, line.number, QStringLiteral("\"%1\" is not among the places of \"%2\"")
-                                                            .arg(data.places[size_t(place - 1)].key, data.degrees[size_t(degree - 1)].key));
-        }
         auto& block = doubles[size_t(place - 1)];
         block.push_back(pair);
         if (static_cast<int>(block.size()) == kPairsPerPlace + 1)
