@@ -29,6 +29,17 @@ struct Texts {
                 return pass.text(record, "text", width);
         return {};
     }
+    // The heading and the unconfirmed note share the heading line after its "-".
+    ModuleTexts moduleTexts(LanguagePass& pass) const
+    {
+        const int heading = kTextLineWidth - 1;
+        ModuleTexts module;
+        module.heading = cp1252::decode(label(pass, "modules-heading", heading));
+        module.unconfirmed = cp1252::decode(
+            label(pass, "modules-unconfirmed", heading - 1 - static_cast<int>(module.heading.size())));
+        module.unknown = cp1252::decode(label(pass, "modules-unknown", kTextLineWidth));
+        return module;
+    }
 };
 
 std::string headingLine(const Catalogue& catalogue, const Texts& texts, LanguagePass& pass, int familyIndex,
@@ -53,7 +64,7 @@ void writeGrade(const Catalogue& catalogue, const Texts& texts, const GradeCatal
                 OutputFolder& out)
 {
     const Records records = pass.recordFile(grade.records, grade.file, kTitleTextFields);
-    const QString heading = cp1252::decode(texts.label(pass, "modules-heading", kTextLineWidth - 1));
+    const ModuleTexts moduleTexts = texts.moduleTexts(pass);
     std::vector<std::string> lines, blocks;
     if (grade.grade == Grade::Basic) {
         const Records fields = pass.lineFile(catalogue.fieldRecords, "basic-fields.txt", QStringLiteral("name"));
@@ -75,7 +86,7 @@ void writeGrade(const Catalogue& catalogue, const Texts& texts, const GradeCatal
         std::string name = pass.text(record, "name", nameWidth);
         lines.push_back(grade.grade == Grade::Basic ? familyCode(familyNumber) + name : name);
         blocks.push_back(name);
-        for (const std::string& detail : detailBlock(pass, record, heading))
+        for (const std::string& detail : detailBlock(pass, record, moduleTexts))
             blocks.push_back(detail);
     }
     const GradeFiles& files = kGradeFiles[static_cast<size_t>(grade.grade)];
