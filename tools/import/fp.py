@@ -419,18 +419,26 @@ def translate_certificates(chosen, shortenings):
         ], records)
 
 
+def created_after_2016(code):
+    """A certificate code ends with the two digits of its year ("FMEC0119_2": 2019)."""
+    return int(code.split("_")[0].split()[0][-2:]) > 16
+
+
 def certificates(mapping, fitter):
     hours = {code: hours for code, hours, *_ in mapping["certificate-hours"]}
     sources = {code: source[0] for code, _, *source in mapping["certificate-hours"] if source}
     level_hours = dict(mapping["certificate-level-hours"])
     requirements = dict(mapping["certificate-level-requirements"])
-    shortenings = Fitter({"spellings": [], "shortenings": mapping["certificate-shortenings"], "names": []})
+    shortenings = Fitter({"spellings": [], "shortenings": mapping["certificate-shortenings"],
+                          "names": mapping["certificate-names"]})
     splits = {}
     for joined, code, name in mapping["certificate-splits"]:
         splits.setdefault(joined, []).append((code, name))
     fixes = dict(mapping["certificate-fixes"])
     rows = []
     for row in read_tsv("certificates.tsv"):
+        if created_after_2016(row["code"]):
+            continue
         row["name"] = fixes.get(row["name"], row["name"])
         row["qualification_name"] = fixes.get(row["qualification_name"], row["qualification_name"])
         if " " not in row["code"]:
@@ -461,9 +469,10 @@ def certificates(mapping, fitter):
         "do not edit. Codes, names, families, levels and qualifications: INCUAL / SEPE catalogues;",
         "requirements by level from RD 34/2008 as amended by RD 189/2013. Hours: the total of each",
         "certificate's royal decree where hours-source names a source that confirms it; otherwise as",
-        "recalled from the decree or ILLUSTRATIVE, as the record says. Names over",
-        "59 characters shortened. The certificate tables hold 250 lines: every certificate of",
-        "levels 1 and 2, then level-3 ones tied to an FP title, a family at a time.",
+        "recalled from the decree or ILLUSTRATIVE, as the record says. Names over 59 characters",
+        "rephrased where fp-mapping.txt gives a name, else shortened. The certificate tables hold",
+        "250 lines: every certificate of levels 1 and 2 created by 2016, then level-3 ones tied to",
+        "an FP title, a family at a time.",
     ], records)
     return len(chosen), len(rows) - len(chosen)
 
