@@ -39,6 +39,9 @@ CERTIFICATE_LINES = 250  # the program's certificah table; certifica runs parall
 CERTIFICATE_FIELDS = 9
 CERTIFICATE_NAME_WIDTH = 59
 DESCRIPTION_WIDTH = 83
+# Words a certificate name shortened by whole words may not end with.
+HANGING_WORDS = ("a", "al", "amb", "as", "con", "d", "da", "das", "do", "dos", "dun", "e", "en", "na", "no", "o",
+                 "os", "para", "per", "por", "sobre", "un", "una")
 # Each language's folder and its words for a certificate's description.
 LANGUAGES = (("catVal", "Catalan/Valencian", "Nivell {level}.", "Qualificació {code}: {name}"),
              ("galego", "Galician", "Nivel {level}.", "Cualificación {code}: {name}"),
@@ -75,10 +78,27 @@ class Fitter:
     fixed spellings, then the mapping's shortenings in order while too long,
     then whole words dropped from the end."""
 
-    def __init__(self, mapping):
+    def __init__(self, mapping, hanging=()):
         self.spellings = [(a, b) for a, b in mapping["spellings"]]
         self.shortenings = [(a, b) for a, b in mapping["shortenings"]]
         self.names = dict(mapping.get("names", []))
+        self.hanging = set(hanging)
+
+    def hanging_word(self, word):
+        """A word a shortened name may not end with: one of the given words, or
+        an elided or comma-ended word, when such words are given."""
+        return bool(self.hanging) and (word.lower() in self.hanging or word.endswith(("'", ",")))
+
+    def fits_whole(self, text, width):
+        """The text as a name of the list or after the shortenings, when that fits."""
+        if text in self.names:
+            return self.names[text]
+        text = self.spelled(text.strip())
+        for long, short in self.shortenings:
+            if len(text) <= width:
+                break
+            text = text.replace(long, short)
+        return text if len(text) <= width else None
 
     def spelled(self, text):
         for long, short in self.spellings:
@@ -96,7 +116,8 @@ class Fitter:
         words = text.split()
         while len(" ".join(words)) > width and len(words) > 1:
             words.pop()
-            while len(words) > 1 and words[-1] in ("de", "del", "dels", "des", "i", "y", "la", "les", "el", "los", "-"):
+            while len(words) > 1 and (words[-1] in ("de", "del", "dels", "des", "i", "y", "la", "les", "el", "los", "-")
+                                      or self.hanging_word(words[-1])):
                 words.pop()
         text = " ".join(words)
         if text.count("(") > text.count(")"):
@@ -409,7 +430,10 @@ def translate_certificates(chosen, shortenings):
         records = []
         for c in chosen:
             translated = names[c["qualification_name"]][column] if c["qualification_code"] else ""
-            fields = [("name", shortenings.fit(names[c["name"]][column], CERTIFICATE_NAME_WIDTH)),
+            name = names[c["name"]][column]
+            if folder == "euskera" and not shortenings.fits_whole(name, CERTIFICATE_NAME_WIDTH):
+                sys.exit("fp-mapping.txt [certificate-names] lacks a Basque name that fits: " + name)
+            fields = [("name", shortenings.fit(name, CERTIFICATE_NAME_WIDTH)),
                       ("description", shortenings.fit(describe(c, level, qualification, translated),
                                                       DESCRIPTION_WIDTH))]
             records.append(record(c["code"], fields))
@@ -430,7 +454,7 @@ def certificates(mapping, fitter):
     level_hours = dict(mapping["certificate-level-hours"])
     requirements = dict(mapping["certificate-level-requirements"])
     shortenings = Fitter({"spellings": [], "shortenings": mapping["certificate-shortenings"],
-                          "names": mapping["certificate-names"]})
+                          "names": mapping["certificate-names"]}, HANGING_WORDS)
     splits = {}
     for joined, code, name in mapping["certificate-splits"]:
         splits.setdefault(joined, []).append((code, name))
