@@ -366,9 +366,11 @@ TEST_F(HigherScreen, ModulesWithoutASourceSaySoOnScreenAndInPrint)
     const struct {
         const char* title;
         const char* shown;
+        const char* picture;
     } cases[] = {
-        {"Direcci\u00f3n de Cocina", "M\u00f3dulos profesionales: (lista no oficial)"},
-        {"Qu\u00edmica Ambiental", "Esta edici\u00f3n no tiene fuente p\u00fablica de sus m\u00f3dulos."},
+        {"Direcci\u00f3n de Cocina", "M\u00f3dulos profesionales: (lista no oficial)", "higher_unconfirmed_modules.png"},
+        {"Qu\u00edmica Ambiental", "Esta edici\u00f3n no tiene fuente p\u00fablica de sus m\u00f3dulos.",
+         "higher_modules_without_source.png"},
     };
     auto holds = [](const QStringList& lines, const QString& text) {
         return std::any_of(lines.begin(), lines.end(), [&](const QString& line) { return line.contains(text); });
@@ -384,6 +386,7 @@ TEST_F(HigherScreen, ModulesWithoutASourceSaySoOnScreenAndInPrint)
         form->showTitle(title);
         QTest::mouseClick(&control<QPushButton>(*form, "MenuFpTit3"), Qt::LeftButton);
         EXPECT_TRUE(holds(rows(&listSelFP), text)) << rows(&listSelFP).join('|').toStdString();
+        grab(c.picture, 400); // after the list's transition
         RecordingPrintService printer;
         QTest::mouseClick(&control<QPushButton>(*form, "MenuFpTit5"), Qt::LeftButton);
         if (shown(control<QFrame>(*form, "PanelImp")))

@@ -37,7 +37,7 @@ struct Texts {
         module.heading = cp1252::decode(label(pass, "modules-heading", heading));
         module.unconfirmed = cp1252::decode(
             label(pass, "modules-unconfirmed", heading - 1 - static_cast<int>(module.heading.size())));
-        module.unknown = cp1252::decode(label(pass, "modules-unknown", kTextLineWidth));
+        module.unknown = cp1252::decode(label(pass, "modules-unknown", kTextLineWidth - 2));
         return module;
     }
 };

@@ -114,7 +114,8 @@ std::vector<std::string> detailBlock(LanguagePass& pass, const Record& record, c
     block.push_back(duration ? pass.text(*duration, kTextLineWidth) : std::string());
     if (modules.empty()) {
         block.push_back(cp1252::encode(QLatin1Char('-') + texts.heading).substr(0, kTextLineWidth));
-        block.push_back(cp1252::encode(texts.unknown).substr(0, kTextLineWidth));
+        // Indented like a continuation line, so that no bullet marks it as a module.
+        block.push_back(cp1252::encode(QLatin1String(kContinuation).left(2) + texts.unknown).substr(0, kTextLineWidth));
         block.resize(kBlockLines);
         return block;
     }

@@ -37,7 +37,7 @@ private:
 struct ModuleTexts {
     QString heading;     // "Módulos profesionales:"
     QString unconfirmed; // beside the heading of a list no source confirms
-    QString unknown;     // the only line under the heading of a title without modules
+    QString unknown;     // the only line, indented, under the heading of a title without modules
 };
 
 // The 25 lines of a detail block: jobs 1-5, the duration on line 6, then the
