@@ -465,16 +465,37 @@ TEST_F(CompiledFp, TitlesSayWhatNoSourceGives)
               "dulos profesionales:");
     EXPECT_EQ(trimmed(fp.details.line(title, 8)), "Esta edici\xF3n no tiene fuente p\xFA" "blica de sus m\xF3" "dulos.");
 
-    // Every title of every grade and language shows modules, the note or the plain statement.
-    for (const char* language : {"cas", "catVal", "galego", "euskera"})
-        for (const auto& [file, details] : {std::pair {"fp", "asignafp"}, std::pair {"fp2", "asignagm"}}) {
-            const LoadedCatalogue loaded = catalogue(language, file, details);
-            for (int d = 1; d <= loaded.lines.count; ++d) {
-                if (loaded.isHeading(d))
-                    continue;
-                SCOPED_TRACE(std::string(language) + " " + trimmed(loaded.lines[d]));
-                EXPECT_EQ(loaded.details.line(d, 7).substr(0, 1), "-");
-                EXPECT_FALSE(trimmed(loaded.details.line(d, 8)).empty());
+    // Every title of every grade and language: its modules under the heading
+    // with the note (no title names a source for them yet), or the statement.
+    const struct {
+        const char* language;
+        std::string heading, unconfirmed, unknown;
+    } languages[] = {
+        {"cas", "-M\xF3" "dulos profesionales:", " (lista no oficial)",
+         "Esta edici\xF3n no tiene fuente p\xFA" "blica de sus m\xF3" "dulos."},
+        {"catVal", "-M\xF2" "duls professionals:", " (llista no oficial)",
+         "Aquesta edici\xF3 no t\xE9 cap font p\xFA" "blica dels seus m\xF2" "duls."},
+        {"galego", "-M\xF3" "dulos profesionais:", " (lista non oficial)",
+         "Esta edici\xF3n non ten fonte p\xFA" "blica dos seus m\xF3" "dulos."},
+        {"euskera", "-Lanbide moduluak:", " (zerrenda ez ofiziala)",
+         "Edizio honek ez du bere moduluen iturri publikorik."},
+    };
+    for (const auto& l : languages)
+        for (const auto& [file, details] :
+             {std::pair {"fp", "asignafp"}, std::pair {"fp2", "asignagm"}, std::pair {"fpba", "asignaba"}}) {
+            const LoadedCatalogue loaded = catalogue(l.language, file, details);
+            const bool basic = std::string(file) == "fpba";
+            for (int d = 1; d <= loaded.details.groupCount; ++d) {
+                const std::string name = loaded.lines[basic ? d + kFields : d];
+                if (name.substr(basic ? 1 : 0, 1) == "-")
+                    continue; // a family heading
+                SCOPED_TRACE(std::string(l.language) + " " + trimmed(name));
+                const std::string heading = trimmed(loaded.details.line(d, 7));
+                const std::string first = trimmed(loaded.details.line(d, 8));
+                if (first.starts_with("1. "))
+                    EXPECT_EQ(heading, l.heading + l.unconfirmed);
+                else
+                    EXPECT_EQ(heading + "|" + first, l.heading + "|" + l.unknown);
             }
         }
 }
