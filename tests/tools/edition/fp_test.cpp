@@ -465,8 +465,32 @@ TEST_F(CompiledFp, TitlesSayWhatNoSourceGives)
               "dulos profesionales:");
     EXPECT_EQ(trimmed(fp.details.line(title, 8)), "Esta edici\xF3n no tiene fuente p\xFA" "blica de sus m\xF3" "dulos.");
 
-    // Every title of every grade and language: its modules under the heading
-    // with the note (no title names a source for them yet), or the statement.
+    // Lists a coded public listing confirms carry no note; the others do.
+    const struct {
+        const char* catalogue;
+        const char* details;
+        const char* title;
+        bool confirmed;
+    } lists[] = {
+        {"fp", "asignafp", "Electromedicina Cl\xEDnica", true},                 // RD 838/2015
+        {"fp", "asignafp", "Direcci\xF3n de Cocina", false},
+        {"fp2", "asignagm", "V\xED" "deo Disc-jockey y Sonido", true},          // BOE-A-2020-17274
+        {"fp2", "asignagm", "Cuidados Auxiliares de Enfermer\xED" "a", false},
+    };
+    for (const auto& c : lists) {
+        const LoadedCatalogue loaded = catalogue("cas", c.catalogue, c.details);
+        int line = 0;
+        for (int d = 1; d <= loaded.lines.count && !line; ++d)
+            if (trimmed(loaded.lines[d]) == c.title)
+                line = d;
+        ASSERT_NE(line, 0) << c.title;
+        EXPECT_EQ(trimmed(loaded.details.line(line, 7)),
+                  std::string("-M\xF3" "dulos profesionales:") + (c.confirmed ? "" : " (lista no oficial)"))
+            << c.title;
+    }
+
+    // Every title of every grade and language: its modules under the heading,
+    // with the note unless a source confirms them, or the statement.
     const struct {
         const char* language;
         std::string heading, unconfirmed, unknown;
@@ -493,7 +517,7 @@ TEST_F(CompiledFp, TitlesSayWhatNoSourceGives)
                 const std::string heading = trimmed(loaded.details.line(d, 7));
                 const std::string first = trimmed(loaded.details.line(d, 8));
                 if (first.starts_with("1. "))
-                    EXPECT_EQ(heading, l.heading + l.unconfirmed);
+                    EXPECT_TRUE(heading == l.heading || heading == l.heading + l.unconfirmed) << heading;
                 else
                     EXPECT_EQ(heading + "|" + first, l.heading + "|" + l.unknown);
             }
