@@ -642,7 +642,9 @@ TEST_F(CompiledFp, CertificatesKeepTheirCatalogueFacts)
                 found = n;
         ASSERT_NE(found, 0) << c.line;
         EXPECT_TRUE(certificah[found].starts_with(c.details)) << certificah[found];
-    }    for (int n = kFields + 1; n <= names; ++n)
+    }
+    // The 2019 welding certificates are not of 2016/17.
+    for (int n = kFields + 1; n <= names; ++n)
         EXPECT_EQ(trimmed(certifica[n]).find("por arco bajo gas protector"), std::string::npos) << certifica[n];
 }
 
@@ -800,6 +802,13 @@ TEST(FpErrors, SourceProblemsAreReportedAtTheirLine)
         {"fp/catVal/higher.txt", "== ADG-finanzas\nfamily: COM\n", false, "\"family\" is not translated"},
         {"fp/galego/higher.txt", "== ADG-finanzas\nname: " + QByteArray(61, 'x') + "\n", false,
          "galego/higher.txt:2: error:"},
+        // A translation that lost a module of the Castilian list.
+        {"fp/catVal/higher.txt", "== ADG-finanzas\nmodule: Un\nmodule: Dos\n", false,
+         "catVal/higher.txt:2: error: \"ADG-finanzas\": 2 modules translated, the Castilian lists 14"},
+        {"fp/cas/higher.txt", "== x\nfamily: ADG\nname: T\nduration: 1\nmodules-source: RD 1/2000\n", true,
+         "modules-source names the source of the title's modules"},
+        {"fp/cas/higher.txt", "== x\nfamily: ADG\nname: T\nduration: 1\nmodule: M\nmodules-source:\n", true,
+         "modules-source names the source of the title's modules"},
     };
     for (const Case& c : cases) {
         FpSources sources;

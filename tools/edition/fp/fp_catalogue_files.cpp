@@ -60,6 +60,30 @@ std::string headingLine(const Catalogue& catalogue, const Texts& texts, Language
     return {};
 }
 
+int moduleCount(const Record& record, const Field** first)
+{
+    int count = 0;
+    for (const Field& field : record.fields)
+        if (field.name == QLatin1String("module") && count++ == 0)
+            *first = &field;
+    return count;
+}
+
+// A translation lists the modules of the Castilian record, one for one.
+void expectCastilianModules(const Record& castilian, const Record& translated, LanguagePass& pass)
+{
+    const Field* first = nullptr;
+    const Field* translatedFirst = nullptr;
+    const int expected = moduleCount(castilian, &first);
+    const int given = moduleCount(translated, &translatedFirst);
+    if (given != expected && translatedFirst && pass.owns(*translatedFirst))
+        pass.diagnostics().error(translatedFirst->file, translatedFirst->line,
+                                 QStringLiteral("\"%1\": %2 modules translated, the Castilian lists %3")
+                                     .arg(castilian.key)
+                                     .arg(given)
+                                     .arg(expected));
+}
+
 void writeGrade(const Catalogue& catalogue, const Texts& texts, const GradeCatalogue& grade, LanguagePass& pass,
                 OutputFolder& out)
 {
@@ -80,6 +104,7 @@ void writeGrade(const Catalogue& catalogue, const Texts& texts, const GradeCatal
             continue;
         }
         const Record& record = records[size_t(line.index)];
+        expectCastilianModules(grade.records[size_t(line.index)], record, pass);
         const Title& title = grade.titles[size_t(line.index)];
         const int familyNumber = catalogue.families[size_t(std::max(title.family, 0))].number;
         const int nameWidth = grade.grade == Grade::Basic ? kTextLineWidth - 1 : kTextLineWidth;
