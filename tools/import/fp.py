@@ -45,7 +45,8 @@ HANGING_WORDS = ("a", "al", "amb", "as", "con", "d", "da", "das", "do", "dos", "
 # Each language's folder and its words for a certificate's description.
 LANGUAGES = (("catVal", "Catalan/Valencian", "Nivell {level}.", "Qualificació {code}: {name}"),
              ("galego", "Galician", "Nivel {level}.", "Cualificación {code}: {name}"),
-             ("euskera", "Basque", "{level}. maila.", "{code} kualifikazioa: {name}"))
+             # The Basque head noun comes last: a short prefix leaves the whole name room.
+             ("euskera", "Basque", "{level}. maila,", "{code}: {name}"))
 
 
 def read_mapping(path):
@@ -409,11 +410,17 @@ def selected_certificates(certificates, linked):
     return sorted(chosen, key=lambda c: (order.index(c["family_code"]), c["code"]))
 
 
-def describe(certificate, level, qualification, qualification_name):
+def describe(certificate, level, qualification, qualification_name, fitter):
+    """The level and the qualification; a qualification name too long for the
+    line is fitted on its own (rephrased where the mapping says how)."""
     text = level.format(level=certificate["level"])
-    if certificate["qualification_code"]:
-        text += " " + qualification.format(code=certificate["qualification_code"], name=qualification_name)
-    return text
+    if not certificate["qualification_code"]:
+        return text
+    full = text + " " + qualification.format(code=certificate["qualification_code"], name=qualification_name)
+    if len(full) <= DESCRIPTION_WIDTH:
+        return full
+    head = text + " " + qualification.format(code=certificate["qualification_code"], name="")
+    return head + fitter.fit(qualification_name, DESCRIPTION_WIDTH - len(head))
 
 
 def translate_certificates(chosen, shortenings):
@@ -433,8 +440,12 @@ def translate_certificates(chosen, shortenings):
             name = names[c["name"]][column]
             if folder == "euskera" and not shortenings.fits_whole(name, CERTIFICATE_NAME_WIDTH):
                 sys.exit("fp-mapping.txt [certificate-names] lacks a Basque name that fits: " + name)
+            if folder == "euskera" and translated and not shortenings.fits_whole(
+                    translated, DESCRIPTION_WIDTH - len(describe(c, level, qualification, "", shortenings))):
+                sys.exit("fp-mapping.txt [certificate-names] lacks a Basque qualification name that fits: "
+                         + translated)
             fields = [("name", shortenings.fit(name, CERTIFICATE_NAME_WIDTH)),
-                      ("description", shortenings.fit(describe(c, level, qualification, translated),
+                      ("description", shortenings.fit(describe(c, level, qualification, translated, shortenings),
                                                       DESCRIPTION_WIDTH))]
             records.append(record(c["code"], fields))
         write(EDITION / folder / "certificates.txt", [
@@ -481,7 +492,8 @@ def certificates(mapping, fitter):
         comments = [] if c["code"] in sources else \
             ["Hours as recalled from the royal decree, unconfirmed"] if c["code"] in hours else \
             ["ILLUSTRATIVE hours (typical of the level)"]
-        description = describe(c, "Nivel {level}.", "Cualificación {code}: {name}", c["qualification_name"])
+        description = describe(c, "Nivel {level}.", "Cualificación {code}: {name}", c["qualification_name"],
+                               shortenings)
         fields = [("family", c["family_code"]), ("name", shortenings.fit(c["name"], CERTIFICATE_NAME_WIDTH)),
                   ("requires", requirements[c["level"]]), ("hours", hours.get(c["code"], level_hours[c["level"]])),
                   ("hours-source", sources.get(c["code"])),
