@@ -423,6 +423,14 @@ def describe(certificate, level, qualification, qualification_name, fitter):
     return head + fitter.fit(qualification_name, DESCRIPTION_WIDTH - len(head))
 
 
+def whole_name(fitter, name):
+    """A certificate name as shown: whole, abbreviated or rephrased, never cut."""
+    shown = fitter.fits_whole(name, CERTIFICATE_NAME_WIDTH)
+    if not shown:
+        sys.exit("fp-mapping.txt [certificate-names] lacks a rephrasing that fits: " + name)
+    return shown
+
+
 def translate_certificates(chosen, shortenings):
     """The certificate files of the other languages: every name and description."""
     names = {}
@@ -437,14 +445,12 @@ def translate_certificates(chosen, shortenings):
         records = []
         for c in chosen:
             translated = names[c["qualification_name"]][column] if c["qualification_code"] else ""
-            name = names[c["name"]][column]
-            if folder == "euskera" and not shortenings.fits_whole(name, CERTIFICATE_NAME_WIDTH):
-                sys.exit("fp-mapping.txt [certificate-names] lacks a Basque name that fits: " + name)
+            name = whole_name(shortenings, names[c["name"]][column])
             if folder == "euskera" and translated and not shortenings.fits_whole(
                     translated, DESCRIPTION_WIDTH - len(describe(c, level, qualification, "", shortenings))):
                 sys.exit("fp-mapping.txt [certificate-names] lacks a Basque qualification name that fits: "
                          + translated)
-            fields = [("name", shortenings.fit(name, CERTIFICATE_NAME_WIDTH)),
+            fields = [("name", name),
                       ("description", shortenings.fit(describe(c, level, qualification, translated, shortenings),
                                                       DESCRIPTION_WIDTH))]
             records.append(record(c["code"], fields))
@@ -494,7 +500,7 @@ def certificates(mapping, fitter):
             ["ILLUSTRATIVE hours (typical of the level)"]
         description = describe(c, "Nivel {level}.", "Cualificación {code}: {name}", c["qualification_name"],
                                shortenings)
-        fields = [("family", c["family_code"]), ("name", shortenings.fit(c["name"], CERTIFICATE_NAME_WIDTH)),
+        fields = [("family", c["family_code"]), ("name", whole_name(shortenings, c["name"])),
                   ("requires", requirements[c["level"]]), ("hours", hours.get(c["code"], level_hours[c["level"]])),
                   ("hours-source", sources.get(c["code"])),
                   ("description", shortenings.fit(description, DESCRIPTION_WIDTH))]
@@ -506,7 +512,7 @@ def certificates(mapping, fitter):
         "requirements by level from RD 34/2008 as amended by RD 189/2013. Hours: the total of each",
         "certificate's royal decree where hours-source names a source that confirms it; otherwise as",
         "recalled from the decree or ILLUSTRATIVE, as the record says. Names over 59 characters",
-        "rephrased where fp-mapping.txt gives a name, else shortened. The certificate tables hold",
+        "abbreviated or rephrased as fp-mapping.txt says, never cut. The certificate tables hold",
         "250 lines: every certificate of levels 1 and 2 created by 2016, then level-3 ones tied to",
         "an FP title, a family at a time.",
     ], records)

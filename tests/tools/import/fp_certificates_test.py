@@ -25,7 +25,7 @@ class CertificateYears(unittest.TestCase):
 
 
 class CertificateNames(unittest.TestCase):
-    def test_long_names_are_rephrased_or_end_on_a_whole_phrase(self):
+    def test_long_names_are_rephrased_and_descriptions_end_on_a_whole_phrase(self):
         fitter = certificate_fitter()
         for name, shown in [
             # Two names that a cut once made the same.
@@ -37,12 +37,19 @@ class CertificateNames(unittest.TestCase):
             # A cut would have left "en" at the end.
             ("Atención sociosanitaria a personas dependientes en instituciones sociales",
              "Atención sociosanitaria a dependientes en instituciones"),
-            # Not in the list: whole words go, and the "en" they leave hanging too.
+            # A description's text not in the list: whole words go, and the "en" they leave hanging too.
             ("Revestimientos continuos de mortero y pasta en fachadas en edificios de varias plantas",
              "Revestimientos continuos de mortero y pasta en fachadas"),
         ]:
             with self.subTest(name=name):
                 self.assertEqual(fitter.fit(name, fp.CERTIFICATE_NAME_WIDTH), shown)
+
+    def test_a_name_without_a_rephrasing_that_fits_stops_the_import(self):
+        fitter = certificate_fitter()
+        self.assertEqual(fp.whole_name(fitter, "Operaciones auxiliares de servicios administrativos y generales"),
+                         "Oper. auxiliares de servicios administrativos y generales")
+        with self.assertRaises(SystemExit):
+            fp.whole_name(fitter, "Revestimientos continuos de mortero y pasta en fachadas en edificios de varias")
 
     def test_a_basque_name_fits_whole_or_not_at_all(self):
         fitter = certificate_fitter()
