@@ -358,6 +358,51 @@ TEST_F(HigherScreen, ALongTitlePrintoutAsksForCommunitiesFirst)
     EXPECT_TRUE(shown(panelFpTit)) << "back to the title's menu";
 }
 
+// A module list no source confirms carries its note, a confirmed one does not,
+// and a title without a source for its modules says so, on the modules page
+// and in the printout.
+TEST_F(HigherScreen, ModulesWithoutASourceSaySoOnScreenAndInPrint)
+{
+    OwnerDrawnList& listSelFP = control<OwnerDrawnList>(*form, "listSelFP");
+    const QString note = QStringLiteral("(lista no oficial)");
+    const struct {
+        const char* title;
+        const char* shown;
+        bool noted;
+        const char* picture;
+    } cases[] = {
+        {"Direcci\u00f3n de Cocina", "M\u00f3dulos profesionales: (lista no oficial)", true,
+         "higher_unconfirmed_modules.png"},
+        {"Electromedicina Cl\u00ednica", "1. ", false, "higher_confirmed_modules.png"},
+        {"Qu\u00edmica Ambiental", "Esta edici\u00f3n no tiene fuente p\u00fablica de sus m\u00f3dulos.", false,
+         "higher_modules_without_source.png"},
+    };
+    auto holds = [](const QStringList& lines, const QString& text) {
+        return std::any_of(lines.begin(), lines.end(), [&](const QString& line) { return line.contains(text); });
+    };
+    form->MenuFP1Click();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        const QString name = QString::fromUtf8(c.title), text = QString::fromUtf8(c.shown);
+        int title = 1;
+        while (title <= store->fp.count && store->fp.text(title).trimmed() != name)
+            ++title;
+        ASSERT_LE(title, store->fp.count);
+        form->showTitle(title);
+        QTest::mouseClick(&control<QPushButton>(*form, "MenuFpTit3"), Qt::LeftButton);
+        EXPECT_TRUE(holds(rows(&listSelFP), text)) << rows(&listSelFP).join('|').toStdString();
+        EXPECT_EQ(holds(rows(&listSelFP), note), c.noted);
+        grab(c.picture, 400); // after the list's transition
+        RecordingPrintService printer;
+        QTest::mouseClick(&control<QPushButton>(*form, "MenuFpTit5"), Qt::LeftButton);
+        if (shown(control<QFrame>(*form, "PanelImp")))
+            QTest::mouseClick(&control<QPushButton>(*form, "BotAceptar"), Qt::LeftButton);
+        ASSERT_EQ(printer.jobs.size(), 1u);
+        EXPECT_EQ(holds(printedTexts(printer.jobs[0]), note), c.noted);
+        EXPECT_TRUE(holds(printedTexts(printer.jobs[0]), text)) << printedTexts(printer.jobs[0]).join(QLatin1Char('|')).toStdString();
+    }
+}
+
 // What a pupil printed: Desarrollo de Aplicaciones Web over Catalonia, whose
 // requirement lines and centres are wider than a column.
 TEST_F(HigherScreen, TheTitlePrintoutKeepsEachColumnsTextInsideIt)

@@ -39,10 +39,14 @@ CERTIFICATE_LINES = 250  # the program's certificah table; certifica runs parall
 CERTIFICATE_FIELDS = 9
 CERTIFICATE_NAME_WIDTH = 59
 DESCRIPTION_WIDTH = 83
+# Words a certificate name shortened by whole words may not end with.
+HANGING_WORDS = ("a", "al", "amb", "as", "con", "d", "da", "das", "do", "dos", "dun", "e", "en", "na", "no", "o",
+                 "os", "para", "per", "por", "sobre", "un", "una")
 # Each language's folder and its words for a certificate's description.
 LANGUAGES = (("catVal", "Catalan/Valencian", "Nivell {level}.", "Qualificació {code}: {name}"),
              ("galego", "Galician", "Nivel {level}.", "Cualificación {code}: {name}"),
-             ("euskera", "Basque", "{level}. maila.", "{code} kualifikazioa: {name}"))
+             # The Basque head noun comes last: a short prefix leaves the whole name room.
+             ("euskera", "Basque", "{level}. maila,", "{code}: {name}"))
 
 
 def read_mapping(path):
@@ -75,10 +79,27 @@ class Fitter:
     fixed spellings, then the mapping's shortenings in order while too long,
     then whole words dropped from the end."""
 
-    def __init__(self, mapping):
+    def __init__(self, mapping, hanging=()):
         self.spellings = [(a, b) for a, b in mapping["spellings"]]
         self.shortenings = [(a, b) for a, b in mapping["shortenings"]]
         self.names = dict(mapping.get("names", []))
+        self.hanging = set(hanging)
+
+    def hanging_word(self, word):
+        """A word a shortened name may not end with: one of the given words, or
+        an elided or comma-ended word, when such words are given."""
+        return bool(self.hanging) and (word.lower() in self.hanging or word.endswith(("'", ",")))
+
+    def fits_whole(self, text, width):
+        """The text as a name of the list or after the shortenings, when that fits."""
+        if text in self.names:
+            return self.names[text]
+        text = self.spelled(text.strip())
+        for long, short in self.shortenings:
+            if len(text) <= width:
+                break
+            text = text.replace(long, short)
+        return text if len(text) <= width else None
 
     def spelled(self, text):
         for long, short in self.spellings:
@@ -96,7 +117,8 @@ class Fitter:
         words = text.split()
         while len(" ".join(words)) > width and len(words) > 1:
             words.pop()
-            while len(words) > 1 and words[-1] in ("de", "del", "dels", "des", "i", "y", "la", "les", "el", "los", "-"):
+            while len(words) > 1 and (words[-1] in ("de", "del", "dels", "des", "i", "y", "la", "les", "el", "los", "-")
+                                      or self.hanging_word(words[-1])):
                 words.pop()
         text = " ".join(words)
         if text.count("(") > text.count(")"):
@@ -388,11 +410,25 @@ def selected_certificates(certificates, linked):
     return sorted(chosen, key=lambda c: (order.index(c["family_code"]), c["code"]))
 
 
-def describe(certificate, level, qualification, qualification_name):
+def describe(certificate, level, qualification, qualification_name, fitter):
+    """The level and the qualification; a qualification name too long for the
+    line is fitted on its own (rephrased where the mapping says how)."""
     text = level.format(level=certificate["level"])
-    if certificate["qualification_code"]:
-        text += " " + qualification.format(code=certificate["qualification_code"], name=qualification_name)
-    return text
+    if not certificate["qualification_code"]:
+        return text
+    full = text + " " + qualification.format(code=certificate["qualification_code"], name=qualification_name)
+    if len(full) <= DESCRIPTION_WIDTH:
+        return full
+    head = text + " " + qualification.format(code=certificate["qualification_code"], name="")
+    return head + fitter.fit(qualification_name, DESCRIPTION_WIDTH - len(head))
+
+
+def whole_name(fitter, name):
+    """A certificate name as shown: whole, abbreviated or rephrased, never cut."""
+    shown = fitter.fits_whole(name, CERTIFICATE_NAME_WIDTH)
+    if not shown:
+        sys.exit("fp-mapping.txt [certificate-names] lacks a rephrasing that fits: " + name)
+    return shown
 
 
 def translate_certificates(chosen, shortenings):
@@ -409,8 +445,13 @@ def translate_certificates(chosen, shortenings):
         records = []
         for c in chosen:
             translated = names[c["qualification_name"]][column] if c["qualification_code"] else ""
-            fields = [("name", shortenings.fit(names[c["name"]][column], CERTIFICATE_NAME_WIDTH)),
-                      ("description", shortenings.fit(describe(c, level, qualification, translated),
+            name = whole_name(shortenings, names[c["name"]][column])
+            if folder == "euskera" and translated and not shortenings.fits_whole(
+                    translated, DESCRIPTION_WIDTH - len(describe(c, level, qualification, "", shortenings))):
+                sys.exit("fp-mapping.txt [certificate-names] lacks a Basque qualification name that fits: "
+                         + translated)
+            fields = [("name", name),
+                      ("description", shortenings.fit(describe(c, level, qualification, translated, shortenings),
                                                       DESCRIPTION_WIDTH))]
             records.append(record(c["code"], fields))
         write(EDITION / folder / "certificates.txt", [
@@ -419,18 +460,26 @@ def translate_certificates(chosen, shortenings):
         ], records)
 
 
+def created_after_2016(code):
+    """A certificate code ends with the two digits of its year ("FMEC0119_2": 2019)."""
+    return int(code.split("_")[0].split()[0][-2:]) > 16
+
+
 def certificates(mapping, fitter):
     hours = {code: hours for code, hours, *_ in mapping["certificate-hours"]}
     sources = {code: source[0] for code, _, *source in mapping["certificate-hours"] if source}
     level_hours = dict(mapping["certificate-level-hours"])
     requirements = dict(mapping["certificate-level-requirements"])
-    shortenings = Fitter({"spellings": [], "shortenings": mapping["certificate-shortenings"], "names": []})
+    shortenings = Fitter({"spellings": [], "shortenings": mapping["certificate-shortenings"],
+                          "names": mapping["certificate-names"]}, HANGING_WORDS)
     splits = {}
     for joined, code, name in mapping["certificate-splits"]:
         splits.setdefault(joined, []).append((code, name))
     fixes = dict(mapping["certificate-fixes"])
     rows = []
     for row in read_tsv("certificates.tsv"):
+        if created_after_2016(row["code"]):
+            continue
         row["name"] = fixes.get(row["name"], row["name"])
         row["qualification_name"] = fixes.get(row["qualification_name"], row["qualification_name"])
         if " " not in row["code"]:
@@ -449,8 +498,9 @@ def certificates(mapping, fitter):
         comments = [] if c["code"] in sources else \
             ["Hours as recalled from the royal decree, unconfirmed"] if c["code"] in hours else \
             ["ILLUSTRATIVE hours (typical of the level)"]
-        description = describe(c, "Nivel {level}.", "Cualificación {code}: {name}", c["qualification_name"])
-        fields = [("family", c["family_code"]), ("name", shortenings.fit(c["name"], CERTIFICATE_NAME_WIDTH)),
+        description = describe(c, "Nivel {level}.", "Cualificación {code}: {name}", c["qualification_name"],
+                               shortenings)
+        fields = [("family", c["family_code"]), ("name", whole_name(shortenings, c["name"])),
                   ("requires", requirements[c["level"]]), ("hours", hours.get(c["code"], level_hours[c["level"]])),
                   ("hours-source", sources.get(c["code"])),
                   ("description", shortenings.fit(description, DESCRIPTION_WIDTH))]
@@ -461,9 +511,10 @@ def certificates(mapping, fitter):
         "do not edit. Codes, names, families, levels and qualifications: INCUAL / SEPE catalogues;",
         "requirements by level from RD 34/2008 as amended by RD 189/2013. Hours: the total of each",
         "certificate's royal decree where hours-source names a source that confirms it; otherwise as",
-        "recalled from the decree or ILLUSTRATIVE, as the record says. Names over",
-        "59 characters shortened. The certificate tables hold 250 lines: every certificate of",
-        "levels 1 and 2, then level-3 ones tied to an FP title, a family at a time.",
+        "recalled from the decree or ILLUSTRATIVE, as the record says. Names over 59 characters",
+        "abbreviated or rephrased as fp-mapping.txt says, never cut. The certificate tables hold",
+        "250 lines: every certificate of levels 1 and 2 created by 2016, then level-3 ones tied to",
+        "an FP title, a family at a time.",
     ], records)
     return len(chosen), len(rows) - len(chosen)
 

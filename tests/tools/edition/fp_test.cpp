@@ -128,9 +128,10 @@ TEST_F(CompiledFp, DetailBlocksHoldJobsDurationAndNumberedModules)
     ASSERT_NE(finance, 0);
     EXPECT_EQ(trimmed(fp.details.line(finance, 1)), "Administrativo/a de empresa");
     EXPECT_EQ(trimmed(fp.details.line(finance, 6)), "2000 horas (dos cursos acad\xE9micos)");
+    // No source confirms this list yet: its heading carries the note.
     EXPECT_EQ(trimmed(fp.details.line(finance, 7)),
               "-M\xF3"
-              "dulos profesionales:");
+              "dulos profesionales: (lista no oficial)");
     EXPECT_EQ(trimmed(fp.details.line(finance, 8)),
               "1. Gesti\xF3n de la documentaci\xF3n jur\xED"
               "dica y empresarial");
@@ -365,6 +366,7 @@ TEST_F(CompiledFp, RealTitlesAndCentresKeepTheirFacts)
         {higher, "Dise\xF1o y Producci\xF3n de Calzado y Complementos", true},
         {higher, "Termalismo y Bienestar", false},
         {higher, "Gesti\xF3n del Agua", false},
+        {higher, "Qu\xED" "mica Ambiental", true}, // LOGSE title, replaced only in 2019
         {intermediate, "Redes y Estaciones de Tratamiento de Aguas", false},
     };
     for (const auto& c : catalogue) {
@@ -406,6 +408,120 @@ TEST_F(CompiledFp, RealTitlesAndCentresKeepTheirFacts)
             taught = taught || records.title(c.table, row, i) == title;
         EXPECT_TRUE(taught) << c.title;
     }
+}
+
+// The modules a title's royal decree lists, and one of another title that a
+// list once held (Real Decretos 687/2010, 688/2010, 1686/2007, 1684/2011 and
+// the LOGSE titles' small-business module).
+TEST_F(CompiledFp, ModuleListsHoldTheModulesOfTheirTitle)
+{
+    TextTable lines = standardTable();
+    BlockTable details = blockTable26();
+    const int count = loaders::loadFilled(context(), QStringLiteral("cas/fp"), lines, 60);
+    loaders::loadBlocks(context(), QStringLiteral("cas/asignafp"), details);
+    auto listed = [&](int title, const std::string& module) {
+        std::string list;
+        for (int slot = 8; slot <= 25; ++slot)
+            list += " " + trimmed(details.line(title, slot));
+        return list.find(module) != std::string::npos;
+    };
+    const struct {
+        const char* title;
+        const char* module;
+        bool listed;
+    } cases[] = {
+        {"Direcci\xF3n de Cocina", "Gesti\xF3n de la calidad y de la seguridad e higiene", true},
+        {"Direcci\xF3n de Cocina", "Empresa e iniciativa emprendedora", true},
+        {"Direcci\xF3n de Servicios de Restauraci\xF3n", "Gesti\xF3n de la calidad y de la seguridad e higiene", true},
+        {"Direcci\xF3n de Servicios de Restauraci\xF3n", "Empresa e iniciativa emprendedora", true},
+        {"Gesti\xF3n de Alojamientos Tur\xED" "sticos", "Recursos humanos en el alojamiento", true},
+        {"Gesti\xF3n de Alojamientos Tur\xED" "sticos", "Direcci\xF3n de entidades de intermediaci\xF3n", false},
+        {"Animaci\xF3n Sociocultural y Tur\xED" "stica", "Informaci\xF3n juvenil", true},
+        {"Animaci\xF3n de Actividades F\xED" "sicas y Deportivas", "comercializaci\xF3n en la peque\xF1" "a empresa", true},
+    };
+    for (const auto& c : cases) {
+        int title = 0;
+        for (int line = 1; line <= count && !title; ++line)
+            if (trimmed(lines[line]) == c.title)
+                title = line;
+        ASSERT_NE(title, 0) << c.title;
+        EXPECT_EQ(listed(title, c.module), c.listed) << c.title << ": " << c.module;
+    }
+}
+
+// A title says which of its facts no source confirms: hours of a LOGSE title
+// left unknown, and a title without modules says so instead of an empty list.
+TEST_F(CompiledFp, TitlesSayWhatNoSourceGives)
+{
+    const LoadedCatalogue fp = catalogue("cas", "fp", "asignafp");
+    int title = 0;
+    for (int d = 1; d <= fp.lines.count && !title; ++d)
+        if (trimmed(fp.lines[d]) == "Qu\xED" "mica Ambiental")
+            title = d;
+    ASSERT_NE(title, 0);
+    EXPECT_EQ(trimmed(fp.details.line(title, 6)), "Horas sin confirmar (t\xEDtulo LOGSE)");
+    EXPECT_EQ(trimmed(fp.details.line(title, 7)),
+              "-M\xF3"
+              "dulos profesionales:");
+    EXPECT_EQ(trimmed(fp.details.line(title, 8)), "Esta edici\xF3n no tiene fuente p\xFA" "blica de sus m\xF3" "dulos.");
+
+    // Lists a coded public listing confirms carry no note; the others do.
+    const struct {
+        const char* catalogue;
+        const char* details;
+        const char* title;
+        bool confirmed;
+    } lists[] = {
+        {"fp", "asignafp", "Electromedicina Cl\xEDnica", true},                 // RD 838/2015
+        {"fp", "asignafp", "Direcci\xF3n de Cocina", false},
+        {"fp2", "asignagm", "V\xED" "deo Disc-jockey y Sonido", true},          // BOE-A-2020-17274
+        {"fp2", "asignagm", "Cuidados Auxiliares de Enfermer\xED" "a", false},
+    };
+    for (const auto& c : lists) {
+        const LoadedCatalogue loaded = catalogue("cas", c.catalogue, c.details);
+        int line = 0;
+        for (int d = 1; d <= loaded.lines.count && !line; ++d)
+            if (trimmed(loaded.lines[d]) == c.title)
+                line = d;
+        ASSERT_NE(line, 0) << c.title;
+        EXPECT_EQ(trimmed(loaded.details.line(line, 7)),
+                  std::string("-M\xF3" "dulos profesionales:") + (c.confirmed ? "" : " (lista no oficial)"))
+            << c.title;
+    }
+
+    // Every title of every grade and language: its modules under the heading,
+    // with the note unless a source confirms them, or the statement.
+    const struct {
+        const char* language;
+        std::string heading, unconfirmed, unknown;
+    } languages[] = {
+        {"cas", "-M\xF3" "dulos profesionales:", " (lista no oficial)",
+         "Esta edici\xF3n no tiene fuente p\xFA" "blica de sus m\xF3" "dulos."},
+        {"catVal", "-M\xF2" "duls professionals:", " (llista no oficial)",
+         "Aquesta edici\xF3 no t\xE9 cap font p\xFA" "blica dels seus m\xF2" "duls."},
+        {"galego", "-M\xF3" "dulos profesionais:", " (lista non oficial)",
+         "Esta edici\xF3n non ten fonte p\xFA" "blica dos seus m\xF3" "dulos."},
+        {"euskera", "-Lanbide moduluak:", " (zerrenda ez ofiziala)",
+         "Edizio honek ez du bere moduluen iturri publikorik."},
+    };
+    for (const auto& l : languages)
+        for (const auto& [file, details] :
+             {std::pair {"fp", "asignafp"}, std::pair {"fp2", "asignagm"}, std::pair {"fpba", "asignaba"}}) {
+            const LoadedCatalogue loaded = catalogue(l.language, file, details);
+            const bool basic = std::string(file) == "fpba";
+            for (int d = 1; d <= loaded.details.groupCount; ++d) {
+                const std::string name = loaded.lines[basic ? d + kFields : d];
+                if (name.substr(basic ? 1 : 0, 1) == "-")
+                    continue; // a family heading
+                SCOPED_TRACE(std::string(l.language) + " " + trimmed(name));
+                const std::string heading = trimmed(loaded.details.line(d, 7));
+                const std::string first = trimmed(loaded.details.line(d, 8));
+                if (first.starts_with("1. "))
+                    EXPECT_TRUE(heading == l.heading || heading == l.heading + l.unconfirmed) << heading;
+                else
+                    EXPECT_EQ(heading + "|" + first, l.heading + "|" + l.unknown);
+            }
+        }
 }
 
 TEST_F(CompiledFp, TelephonesComeOnlyFromTheSourcedCentres)
@@ -513,6 +629,11 @@ TEST_F(CompiledFp, CertificatesKeepTheirCatalogueFacts)
         // One of the certificates that the public file joins with another.
         {"BServicios de bar y cafeter\xED" "a", "246640 Nivel 2. Cualificaci\xF3n HOT679_2"},
         {"1Acondicionamiento f\xED" "sico en sala de entrenamiento", "357600 Nivel 3. Cualificaci\xF3n AFD097_3"},
+        // The welding certificate of 2016/17 (not the three of 2019).
+        {"ASoldadura oxig\xE1s y soldadura MIG/MAG", "246500 Nivel 2."},
+        // Two long names rephrased, each its own, rather than cut to one shared start.
+        {"HGesti\xF3n del mantenimiento de redes de fluidos", "357600 Nivel 3. Cualificaci\xF3n IMA378_3"},
+        {"HGesti\xF3n del mant. de maquinaria y l\xED" "neas de producci\xF3n", "357600 Nivel 3. Cualificaci\xF3n IMA377_3"},
     };
     for (const auto& c : cases) {
         int found = 0;
@@ -522,6 +643,9 @@ TEST_F(CompiledFp, CertificatesKeepTheirCatalogueFacts)
         ASSERT_NE(found, 0) << c.line;
         EXPECT_TRUE(certificah[found].starts_with(c.details)) << certificah[found];
     }
+    // The 2019 welding certificates are not of 2016/17.
+    for (int n = kFields + 1; n <= names; ++n)
+        EXPECT_EQ(trimmed(certifica[n]).find("por arco bajo gas protector"), std::string::npos) << certifica[n];
 }
 
 TEST_F(CompiledFp, FamilyStatisticsHaveTheirColumnsAndTotal)
@@ -678,6 +802,13 @@ TEST(FpErrors, SourceProblemsAreReportedAtTheirLine)
         {"fp/catVal/higher.txt", "== ADG-finanzas\nfamily: COM\n", false, "\"family\" is not translated"},
         {"fp/galego/higher.txt", "== ADG-finanzas\nname: " + QByteArray(61, 'x') + "\n", false,
          "galego/higher.txt:2: error:"},
+        // A translation that lost a module of the Castilian list.
+        {"fp/catVal/higher.txt", "== ADG-finanzas\nmodule: Un\nmodule: Dos\n", false,
+         "catVal/higher.txt:2: error: \"ADG-finanzas\": 2 modules translated, the Castilian lists 14"},
+        {"fp/cas/higher.txt", "== x\nfamily: ADG\nname: T\nduration: 1\nmodules-source: RD 1/2000\n", true,
+         "modules-source names the source of the title's modules"},
+        {"fp/cas/higher.txt", "== x\nfamily: ADG\nname: T\nduration: 1\nmodule: M\nmodules-source:\n", true,
+         "modules-source names the source of the title's modules"},
     };
     for (const Case& c : cases) {
         FpSources sources;

@@ -14,7 +14,8 @@ constexpr int kProfessionRows = 250;
 constexpr int kQuestionLines = 1100 - 11; // the questionnaire's wide table after its 11 fields
 constexpr const char* kNearHome = "home";
 const QString kSportsKey = QStringLiteral("sports");
-const QStringList kLabels {QStringLiteral("sports-family"), QStringLiteral("modules-heading")};
+const QStringList kLabels {QStringLiteral("sports-family"), QStringLiteral("modules-heading"),
+                           QStringLiteral("modules-unconfirmed"), QStringLiteral("modules-unknown")};
 
 Records readCastilian(const Catalogue& catalogue, const char* file, const QStringList& fields, Diagnostics& diagnostics)
 {
@@ -142,7 +143,12 @@ Title readTitle(const Catalogue& catalogue, const GradeCatalogue& grade, const R
     reader.single("name", true);
     reader.single("duration", true);
     reader.all("job");
-    reader.all("module");
+    const std::vector<Field> modules = reader.all("module");
+    if (const auto source = reader.single("modules-source", false); source) {
+        if (modules.empty() || source->value.trimmed().isEmpty())
+            diagnostics.error(source->file, source->line,
+                              QStringLiteral("modules-source names the source of the title's modules"));
+    }
     const int line = record.line;
     const char* professions = "profession numbers";
     if (grade.grade == Grade::Higher) {

@@ -29,6 +29,17 @@ struct Texts {
                 return pass.text(record, "text", width);
         return {};
     }
+    // The heading and the unconfirmed note share the heading line after its "-".
+    ModuleTexts moduleTexts(LanguagePass& pass) const
+    {
+        const int heading = kTextLineWidth - 1;
+        ModuleTexts module;
+        module.heading = cp1252::decode(label(pass, "modules-heading", heading));
+        module.unconfirmed = cp1252::decode(
+            label(pass, "modules-unconfirmed", heading - 1 - static_cast<int>(module.heading.size())));
+        module.unknown = cp1252::decode(label(pass, "modules-unknown", kTextLineWidth - 2));
+        return module;
+    }
 };
 
 std::string headingLine(const Catalogue& catalogue, const Texts& texts, LanguagePass& pass, int familyIndex,
@@ -49,11 +60,35 @@ std::string headingLine(const Catalogue& catalogue, const Texts& texts, Language
     return {};
 }
 
+int moduleCount(const Record& record, const Field** first)
+{
+    int count = 0;
+    for (const Field& field : record.fields)
+        if (field.name == QLatin1String("module") && count++ == 0)
+            *first = &field;
+    return count;
+}
+
+// A translation lists the modules of the Castilian record, one for one.
+void expectCastilianModules(const Record& castilian, const Record& translated, LanguagePass& pass)
+{
+    const Field* first = nullptr;
+    const Field* translatedFirst = nullptr;
+    const int expected = moduleCount(castilian, &first);
+    const int given = moduleCount(translated, &translatedFirst);
+    if (given != expected && translatedFirst && pass.owns(*translatedFirst))
+        pass.diagnostics().error(translatedFirst->file, translatedFirst->line,
+                                 QStringLiteral("\"%1\": %2 modules translated, the Castilian lists %3")
+                                     .arg(castilian.key)
+                                     .arg(given)
+                                     .arg(expected));
+}
+
 void writeGrade(const Catalogue& catalogue, const Texts& texts, const GradeCatalogue& grade, LanguagePass& pass,
                 OutputFolder& out)
 {
     const Records records = pass.recordFile(grade.records, grade.file, kTitleTextFields);
-    const QString heading = cp1252::decode(texts.label(pass, "modules-heading", kTextLineWidth - 1));
+    const ModuleTexts moduleTexts = texts.moduleTexts(pass);
     std::vector<std::string> lines, blocks;
     if (grade.grade == Grade::Basic) {
         const Records fields = pass.lineFile(catalogue.fieldRecords, "basic-fields.txt", QStringLiteral("name"));
@@ -69,13 +104,14 @@ void writeGrade(const Catalogue& catalogue, const Texts& texts, const GradeCatal
             continue;
         }
         const Record& record = records[size_t(line.index)];
+        expectCastilianModules(grade.records[size_t(line.index)], record, pass);
         const Title& title = grade.titles[size_t(line.index)];
         const int familyNumber = catalogue.families[size_t(std::max(title.family, 0))].number;
         const int nameWidth = grade.grade == Grade::Basic ? kTextLineWidth - 1 : kTextLineWidth;
         std::string name = pass.text(record, "name", nameWidth);
         lines.push_back(grade.grade == Grade::Basic ? familyCode(familyNumber) + name : name);
         blocks.push_back(name);
-        for (const std::string& detail : detailBlock(pass, record, heading))
+        for (const std::string& detail : detailBlock(pass, record, moduleTexts))
             blocks.push_back(detail);
     }
     const GradeFiles& files = kGradeFiles[static_cast<size_t>(grade.grade)];

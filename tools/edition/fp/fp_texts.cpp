@@ -89,12 +89,15 @@ std::string LanguagePass::text(const Record& record, const char* field, int widt
     return {};
 }
 
-std::vector<std::string> detailBlock(LanguagePass& pass, const Record& record, const QString& modulesHeading)
+std::vector<std::string> detailBlock(LanguagePass& pass, const Record& record, const ModuleTexts& texts)
 {
     std::vector<std::string> block;
     std::vector<const Field*> jobs, modules;
     const Field* duration = nullptr;
+    bool confirmed = false;
     for (const Field& field : record.fields) {
+        if (field.name == QLatin1String("modules-source"))
+            confirmed = true;
         if (field.name == QLatin1String("job"))
             jobs.push_back(&field);
         else if (field.name == QLatin1String("module"))
@@ -110,10 +113,14 @@ std::vector<std::string> detailBlock(LanguagePass& pass, const Record& record, c
                                                           : std::string());
     block.push_back(duration ? pass.text(*duration, kTextLineWidth) : std::string());
     if (modules.empty()) {
+        block.push_back(cp1252::encode(QLatin1Char('-') + texts.heading).substr(0, kTextLineWidth));
+        // Indented like a continuation line, so that no bullet marks it as a module.
+        block.push_back(cp1252::encode(QLatin1String(kContinuation).left(2) + texts.unknown).substr(0, kTextLineWidth));
         block.resize(kBlockLines);
         return block;
     }
-    block.push_back(cp1252::encode(QLatin1Char('-') + modulesHeading).substr(0, kTextLineWidth));
+    const QString heading = confirmed ? texts.heading : texts.heading + QLatin1Char(' ') + texts.unconfirmed;
+    block.push_back(cp1252::encode(QLatin1Char('-') + heading).substr(0, kTextLineWidth));
     int number = 0;
     for (const Field* module : modules) {
         pass.text(*module, kModuleCheckWidth);

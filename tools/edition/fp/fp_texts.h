@@ -33,9 +33,17 @@ private:
     Diagnostics& diagnostics_;
 };
 
+// The language's texts around a title's modules.
+struct ModuleTexts {
+    QString heading;     // "Módulos profesionales:"
+    QString unconfirmed; // beside the heading of a list no source confirms
+    QString unknown;     // the only line, indented, under the heading of a title without modules
+};
+
 // The 25 lines of a detail block: jobs 1-5, the duration on line 6, then the
 // modules heading and the numbered modules, wrapped at 60 characters with
-// continuation lines that start with blanks.
-std::vector<std::string> detailBlock(LanguagePass& pass, const Record& record, const QString& modulesHeading);
+// continuation lines that start with blanks. A list without "modules-source"
+// has the unconfirmed note on its heading line; a title without modules says so.
+std::vector<std::string> detailBlock(LanguagePass& pass, const Record& record, const ModuleTexts& texts);
 
 inline constexpr int kBlockLines = 25;
