@@ -163,7 +163,7 @@ char offerMark(const std::string& line)
     return CentreTitles::kIllustrativeMark;
 }
 
-QString listNote(const DataStore& store, const CentreList& list)
+QStringList listNotes(const DataStore& store, const CentreList& list)
 {
     QStringList notes;
     if (list.illustrative)
@@ -171,7 +171,7 @@ QString listNote(const DataStore& store, const CentreList& list)
     if (list.laterCourse)
         notes << store.figureSources.laterCourseNote();
     notes.removeAll(QString());
-    return notes.join(QStringLiteral("; "));
+    return notes;
 }
 
 PlacePrint placePrint(const DataStore& store, const FpGrade& grade, const std::string& placeName,
@@ -184,7 +184,7 @@ PlacePrint placePrint(const DataStore& store, const FpGrade& grade, const std::s
     print.heading = std::string(store.uiText.bytes(kHeadingLine)) + ": " + std::string(text::trimRight(placeName));
     if (grade.placePrintSuffixLine > 0)
         print.heading += " - " + std::string(store.uiText.bytes(grade.placePrintSuffixLine));
-    if (const QString note = listNote(store, list); !note.isEmpty())
+    for (const QString& note : listNotes(store, list))
         print.lines.push_back(cp1252::encode(note));
     for (const Row& row : list.rows) {
         const std::string text = std::string(text::fill(row.text, kRowColumns)) + row.phone;

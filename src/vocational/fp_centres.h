@@ -2,7 +2,7 @@
 
 #include "vocational/fp_grade.h"
 
-#include <QString>
+#include <QStringList>
 #include <string>
 #include <vector>
 
@@ -65,14 +65,14 @@ CentreList centreList(const DataStore& store, const FpGrade& grade, const Source
 // illustrative).
 char offerMark(const std::string& line);
 
-// The note a centre list shows beside its rows: the edition's note when a
+// The notes a centre list shows beside its rows: the edition's note when a
 // listed centre's titles are illustrative (and the centres' figures are), the
 // later-course note when some are a later course's offer, or both.
-QString listNote(const DataStore& store, const CentreList& list);
+QStringList listNotes(const DataStore& store, const CentreList& list);
 
 // The printout of a place's centre list: the heading (UiText 289, the place
-// and, on the intermediate screen, " - " and UiText 113), then the list's note
-// when it has one, then each row as its
+// and, on the intermediate screen, " - " and UiText 113), then the list's notes
+// a line each, then each row as its
 // first 44 characters and its telephone, at most 65 characters; centre rows
 // bold where the grade prints them so.
 struct PlacePrint {

@@ -95,7 +95,7 @@ std::vector<std::string> titlePrintSections(const DataStore& store, const FpGrad
         if (rows.empty())
             continue;
         lines.push_back(communityHeading(store, grade, community));
-        if (const QString note = fp_centres::listNote(store, list); !note.isEmpty())
+        for (const QString& note : fp_centres::listNotes(store, list))
             lines.push_back(cp1252::encode(note));
         lines.emplace_back();
         for (const fp_centres::Row& row : rows)

@@ -288,7 +288,7 @@ void FpWhereView::communityClicked()
                 soundService().beep();
             showRows({{std::string(store_.uiText.bytes(kNoCentresLine)), {}, 0}}, 0, {});
         } else
-            showRows(titleRows_, 0, fp_centres::listNote(store_, listed));
+            showRows(titleRows_, 0, fp_centres::listNotes(store_, listed).join(QStringLiteral("; ")));
         emit titleCommunityListed(community);
         return;
     }
@@ -322,7 +322,7 @@ void FpWhereView::showPlaces()
     }
     if (places_.listings() != shownListing_) {
         shownListing_ = places_.listings();
-        showRows(places_.centres().rows, places_.centres().topRow, fp_centres::listNote(store_, places_.centres()));
+        showRows(places_.centres().rows, places_.centres().topRow, fp_centres::listNotes(store_, places_.centres()).join(QStringLiteral("; ")));
         if (!store_.run.assistantActive)
             reja->setFocus();
     } else if (places_.centres().rows.empty()) {

@@ -315,7 +315,9 @@ def title_case(name):
     for i, word in enumerate(words):
         lower = word.lower()
         first = i == 0 or (i == 1 and words[0] in CENTRE_KINDS)
-        if word in CENTRE_KINDS or re.fullmatch(r"[IVX]+", word) or not word.isalpha():
+        if "-" in word and all(p.isalpha() and p not in CENTRE_KINDS for p in word.split("-")):
+            shown.append("-".join(p[0] + p[1:].lower() for p in word.split("-")))
+        elif word in CENTRE_KINDS or re.fullmatch(r"[IVX]+", word) or not word.isalpha():
             shown.append(word)
         elif lower in LOWER_WORDS or (lower in ARTICLES and not first):
             shown.append(lower)
@@ -466,7 +468,9 @@ def basque_country(mapping, fitter, known):
     centres, skipped = later_offer(rows, known, lambda r: r["centre_code"])
     records = []
     for code, row, titles in teaching(centres):
-        name = " ".join(w for w in (row["centre_type"], title_case(row["centre_name"])) if w)
+        # A name in Castilian and Basque, "HOSTELERÍA/OSTALARITZA", shows the first.
+        shown = re.split(r"\s*/\s*", row["centre_name"])[0]
+        name = " ".join(w for w in (row["centre_type"], title_case(shown)) if w)
         town = basque_town(row["municipality"])
         city = town == "Bilbao"  # a city place, listed by name
         fields = [("place", "Bilbao" if city else places[row["territory"]]),
