@@ -57,10 +57,14 @@ FpWhereView::FpWhereView(const DataStore& store, FpGrade grade, QWidget* screen,
     PanelSelTit = new QLabel(gridParent);
     PanelSelTit->setGeometry(gridArea.left(), gridArea.top() - 30, gridArea.width(), 24);
     PanelSelTit->setFont(kit::arial(10, true));
+    // On the heading's row, at its right end.
     LabelCifras = new QLabel(gridParent);
-    LabelCifras->setGeometry(gridArea.left(), gridArea.bottom() + 2, gridArea.width(), 16);
+    LabelCifras->setGeometry(PanelCarSel->geometry());
+    LabelCifras->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     LabelCifras->setFont(kit::arial(8, true));
     kit::setColours(LabelCifras, ColorScreen, ColorTitle);
+    LabelCifras->setAutoFillBackground(false);
+    LabelCifras->setAttribute(Qt::WA_TransparentForMouseEvents);
     LabelCifras->hide();
     PanelEstrellas = new QWidget(screen);
     PanelEstrellas->setGeometry(mapArea);
