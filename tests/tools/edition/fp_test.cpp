@@ -787,6 +787,47 @@ TEST(FpTranslations, WhatALanguageLacksFallsBackToCastilian)
     EXPECT_EQ(galegoCertificates[certificates], casCertificates[certificates]);
 }
 
+// The mark after a centre's telephone follows its record's offer: blank for
+// the catalogue's course, "L" for a later course, "I" for none or a course not
+// known to be later.
+TEST(FpCentreMarks, TheOfferCourseGivesTheMark)
+{
+    const struct {
+        const char* offer; // nullptr: no offer line
+        char mark;
+    } cases[] = {
+        {"2016-17", ' '}, {"2023-24", 'L'}, {"about 2020", 'L'}, {"2015-16 or later", 'I'}, {nullptr, 'I'},
+    };
+    FpSources sources;
+    QByteArray records;
+    for (size_t k = 0; k < std::size(cases); ++k) {
+        records += "== mark-" + QByteArray::number(qulonglong(k)) + "\nplace: Almer\xC3\xAD" "a\ntown: Marca" +
+                   QByteArray::number(qulonglong(k)) + "\nname: IES Marca\nphone: 95000000" +
+                   QByteArray::number(qulonglong(k)) + "\nhigher: ADG-finanzas\n";
+        if (cases[k].offer)
+            records += QByteArray("offer: ") + cases[k].offer + "\n";
+        records += "\n";
+    }
+    sources.sources.writeBytes(QStringLiteral("fp/centres/marks.txt"), records);
+    std::string printed;
+    ASSERT_EQ(sources.compile(printed), 0) << printed;
+    bool aborted = false;
+    const LoadContext context(sources.output.path(), aborted);
+    TextTable lu = standardTable();
+    const int count = loaders::loadFilled(context, QStringLiteral("lu3"), lu, 60);
+    for (size_t k = 0; k < std::size(cases); ++k) {
+        SCOPED_TRACE(cases[k].offer ? cases[k].offer : "no offer");
+        const std::string town = "Marca" + std::to_string(k);
+        int row = 0;
+        for (int r = 1; r <= count && !row; ++r)
+            if (lu[r].substr(1).starts_with(town + " "))
+                row = r;
+        ASSERT_NE(row, 0);
+        EXPECT_EQ(lu[row].substr(45, 9), "95000000" + std::to_string(k));
+        EXPECT_EQ(lu[row][CentreTitles::kOfferMarkColumn - 1], cases[k].mark);
+    }
+}
+
 TEST(FpErrors, ABrokenCatalogueWritesNoTables)
 {
     FpSources sources;
