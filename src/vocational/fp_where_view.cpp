@@ -57,9 +57,9 @@ FpWhereView::FpWhereView(const DataStore& store, FpGrade grade, QWidget* screen,
     PanelSelTit = new QLabel(gridParent);
     PanelSelTit->setGeometry(gridArea.left(), gridArea.top() - 30, gridArea.width(), 24);
     PanelSelTit->setFont(kit::arial(10, true));
-    // On the heading's row, at its right end.
+    // On the sub-heading's row (short texts), at its right end.
     LabelCifras = new QLabel(gridParent);
-    LabelCifras->setGeometry(PanelCarSel->geometry());
+    LabelCifras->setGeometry(PanelSelTit->geometry());
     LabelCifras->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     LabelCifras->setFont(kit::arial(8, true));
     kit::setColours(LabelCifras, ColorScreen, ColorTitle);
