@@ -12,6 +12,10 @@ bool FigureSources::load(const LoadContext& ctx, const QString& flagsPath, const
         return false;
     for (size_t k = 0; k < illustrative_.size(); ++k)
         illustrative_[k] = k >= flags->size() || !(*flags)[k].starts_with('0');
-    note_ = note->empty() ? QString() : cp1252::decode(note->front()).left(kNoteLength).trimmed();
+    auto line = [&](size_t k) {
+        return k < note->size() ? cp1252::decode((*note)[k]).left(kNoteLength).trimmed() : QString();
+    };
+    note_ = line(0);
+    laterNote_ = line(1);
     return true;
 }

@@ -23,14 +23,18 @@ public:
     static constexpr char kConfirmedHoursMark = '+';
 
     // "ilustra": a line per domain, "1" illustrative or "0" official; the
-    // language's "ilustra": the note. A domain without a line is illustrative.
+    // language's "ilustra": the note, then the later-course note. A domain
+    // without a line is illustrative.
     bool load(const LoadContext& ctx, const QString& flagsPath, const QString& notePath);
 
     bool illustrative(FigureDomain domain) const { return illustrative_[static_cast<size_t>(domain)]; }
     // The note a view of the domain shows beside its figures; empty when official.
     QString noteFor(FigureDomain domain) const { return illustrative(domain) ? note_ : QString(); }
+    // The note beside figures of a later course's public offer (centres' cycles).
+    const QString& laterCourseNote() const { return laterNote_; }
 
 private:
     std::array<bool, kDomainNames.size()> illustrative_ = {true, true, true, true, true};
     QString note_;
+    QString laterNote_;
 };

@@ -40,6 +40,11 @@ public:
     static constexpr int kBlocks = 4;
     static constexpr int kRowsPerBlock = 1100;
     static constexpr int kMaxTitles = 25;
+    // The character after a centre line's telephone (lu1..lu4): blank when
+    // the titles listed for the centre are the offer of the catalogue's course.
+    static constexpr int kOfferMarkColumn = 55;
+    static constexpr char kIllustrativeMark = 'I'; // an example, or a course not known
+    static constexpr char kLaterCourseMark = 'L';  // the offer of a later course
 
     CentreTitles();
 

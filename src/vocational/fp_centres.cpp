@@ -2,6 +2,7 @@
 
 #include "data/data_store.h"
 #include "data/map_regions.h"
+#include "platform/cp1252.h"
 
 namespace fp_centres {
 
@@ -147,8 +148,30 @@ CentreList centreList(const DataStore& store, const FpGrade& grade, const Source
             topFound = true;
         }
         list.rows.insert(list.rows.end(), block.begin(), block.end());
+        const char mark = offerMark(table[line]);
+        list.illustrative = list.illustrative || mark == CentreTitles::kIllustrativeMark;
+        list.laterCourse = list.laterCourse || mark == CentreTitles::kLaterCourseMark;
     }
     return list;
+}
+
+char offerMark(const std::string& line)
+{
+    const size_t at = CentreTitles::kOfferMarkColumn - 1;
+    if (at < line.size() && (line[at] == ' ' || line[at] == CentreTitles::kLaterCourseMark))
+        return line[at];
+    return CentreTitles::kIllustrativeMark;
+}
+
+QStringList listNotes(const DataStore& store, const CentreList& list)
+{
+    QStringList notes;
+    if (list.illustrative)
+        notes << store.figureSources.noteFor(FigureDomain::FpCentres);
+    if (list.laterCourse)
+        notes << store.figureSources.laterCourseNote();
+    notes.removeAll(QString());
+    return notes;
 }
 
 PlacePrint placePrint(const DataStore& store, const FpGrade& grade, const std::string& placeName,
@@ -161,6 +184,8 @@ PlacePrint placePrint(const DataStore& store, const FpGrade& grade, const std::s
     print.heading = std::string(store.uiText.bytes(kHeadingLine)) + ": " + std::string(text::trimRight(placeName));
     if (grade.placePrintSuffixLine > 0)
         print.heading += " - " + std::string(store.uiText.bytes(grade.placePrintSuffixLine));
+    for (const QString& note : listNotes(store, list))
+        print.lines.push_back(cp1252::encode(note));
     for (const Row& row : list.rows) {
         const std::string text = std::string(text::fill(row.text, kRowColumns)) + row.phone;
         print.lines.emplace_back(text::trimRight(text::cut(text, kLineLength)));

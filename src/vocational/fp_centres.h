@@ -2,6 +2,7 @@
 
 #include "vocational/fp_grade.h"
 
+#include <QStringList>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,10 @@ struct Row {
 struct CentreList {
     std::vector<Row> rows;
     int topRow = 0; // 0-based: the first centre of the chosen town
+    // Some listed centre's titles are illustrative (an example, or an offer
+    // not known to be of the course); some are a later course's offer.
+    bool illustrative = false;
+    bool laterCourse = false;
 };
 // The centres with the titles they teach: the own grade's titles, or every
 // grade's with all FP shown; a centre without any is left out. At most
@@ -55,8 +60,19 @@ inline constexpr int kMaxRows = 1500;
 CentreList centreList(const DataStore& store, const FpGrade& grade, const Source& source, bool allFp,
                       int chosenTownLine);
 
+// The mark of a centre line's titles: blank for the offer of the course, else
+// CentreTitles::kIllustrativeMark or kLaterCourseMark (a line without one is
+// illustrative).
+char offerMark(const std::string& line);
+
+// The notes a centre list shows beside its rows: the edition's note when a
+// listed centre's titles are illustrative (and the centres' figures are), the
+// later-course note when some are a later course's offer, or both.
+QStringList listNotes(const DataStore& store, const CentreList& list);
+
 // The printout of a place's centre list: the heading (UiText 289, the place
-// and, on the intermediate screen, " - " and UiText 113), then each row as its
+// and, on the intermediate screen, " - " and UiText 113), then the list's notes
+// a line each, then each row as its
 // first 44 characters and its telephone, at most 65 characters; centre rows
 // bold where the grade prints them so.
 struct PlacePrint {

@@ -57,9 +57,10 @@ CommunityFlags titleCommunities(const DataStore& store, const FpGrade& grade, in
     return flags;
 }
 
-std::vector<fp_centres::Row> titleInCommunity(const DataStore& store, const FpGrade& grade, int title, int community)
+fp_centres::CentreList titleInCommunity(const DataStore& store, const FpGrade& grade, int title, int community)
 {
-    std::vector<fp_centres::Row> rows;
+    fp_centres::CentreList list;
+    std::vector<fp_centres::Row>& rows = list.rows;
     const fp_places::CommunityPlaces places = fp_places::placesOf(store, community);
     for (int position = 1; position <= places.count(); ++position) {
         const fp_centres::Source source = fp_centres::placeSource(grade, places.place(position));
@@ -69,15 +70,19 @@ std::vector<fp_centres::Row> titleInCommunity(const DataStore& store, const FpGr
             block.push_back({"- " + std::string(text::fill(places.shortName(position), kPlaceHeading)) + "       ", {}, 0});
         const size_t heading = block.size();
         for (int line : fp_centres::candidateLines(store, grade, source))
-            if (fp_centres::teaches(store, grade, source.table, line, title))
+            if (fp_centres::teaches(store, grade, source.table, line, title)) {
                 block.push_back({std::string(text::columns(table[line], 2, 44)),
                                  std::string(text::columns(table[line], 46, 9)), 0});
+                const char mark = fp_centres::offerMark(table[line]);
+                list.illustrative = list.illustrative || mark == CentreTitles::kIllustrativeMark;
+                list.laterCourse = list.laterCourse || mark == CentreTitles::kLaterCourseMark;
+            }
         if (block.size() == heading)
             continue;
         block.push_back({});
         rows.insert(rows.end(), block.begin(), block.end());
     }
-    return rows;
+    return list;
 }
 
 std::vector<std::string> titlePrintSections(const DataStore& store, const FpGrade& grade, int title,
@@ -85,10 +90,13 @@ std::vector<std::string> titlePrintSections(const DataStore& store, const FpGrad
 {
     std::vector<std::string> lines;
     for (int community : communities) {
-        const std::vector<fp_centres::Row> rows = titleInCommunity(store, grade, title, community);
+        const fp_centres::CentreList list = titleInCommunity(store, grade, title, community);
+        const std::vector<fp_centres::Row>& rows = list.rows;
         if (rows.empty())
             continue;
         lines.push_back(communityHeading(store, grade, community));
+        for (const QString& note : fp_centres::listNotes(store, list))
+            lines.push_back(cp1252::encode(note));
         lines.emplace_back();
         for (const fp_centres::Row& row : rows)
             lines.emplace_back(text::cut(row.text + row.phone, kLineLength));

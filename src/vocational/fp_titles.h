@@ -19,8 +19,8 @@ CommunityFlags titleCommunities(const DataStore& store, const FpGrade& grade, in
 
 // The centres of the community that teach the title, place by place (under a
 // heading per place when it has several), each place's block followed by a
-// blank row.
-std::vector<fp_centres::Row> titleInCommunity(const DataStore& store, const FpGrade& grade, int title, int community);
+// blank row; with whether any centre's titles are illustrative or a later offer.
+fp_centres::CentreList titleInCommunity(const DataStore& store, const FpGrade& grade, int title, int community);
 
 // The community sections of a title printout over the given communities, in
 // that order: for each that teaches it, "***  NAME  ***" (the grade's end), a

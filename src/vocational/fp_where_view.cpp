@@ -57,6 +57,15 @@ FpWhereView::FpWhereView(const DataStore& store, FpGrade grade, QWidget* screen,
     PanelSelTit = new QLabel(gridParent);
     PanelSelTit->setGeometry(gridArea.left(), gridArea.top() - 30, gridArea.width(), 24);
     PanelSelTit->setFont(kit::arial(10, true));
+    // On the sub-heading's row (short texts), at its right end.
+    LabelCifras = new QLabel(gridParent);
+    LabelCifras->setGeometry(PanelSelTit->geometry());
+    LabelCifras->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    LabelCifras->setFont(kit::arial(8, true));
+    kit::setColours(LabelCifras, ColorScreen, ColorTitle);
+    LabelCifras->setAutoFillBackground(false);
+    LabelCifras->setAttribute(Qt::WA_TransparentForMouseEvents);
+    LabelCifras->hide();
     PanelEstrellas = new QWidget(screen);
     PanelEstrellas->setGeometry(mapArea);
     mapa = map(PanelEstrellas, pictures.mapa(), QRect(QPoint(0, 0), mapArea.size()));
@@ -140,7 +149,7 @@ FpWhereView::FpWhereView(const DataStore& store, FpGrade grade, QWidget* screen,
     kit::nameControls({{PanelEstrellas, "PanelEstrellas"}, {mapa, "mapa"}, {mapac, "mapac"}, {mapam, "mapam"},
                        {PanelMapa, "PanelMapa"}, {ListSelLugFP, "ListSelLugFP"}, {listBarcelona, "listBarcelona"},
                        {BotCerrar, "BotCerrar"}, {reja, "reja"}, {PanelCarSel, "PanelCarSel"},
-                       {PanelSelTit, "PanelSelTit"}, {PanelImp, "PanelImp"}, {LabelSelCom1, "LabelSelCom1"},
+                       {PanelSelTit, "PanelSelTit"}, {LabelCifras, "LabelCifras"}, {PanelImp, "PanelImp"}, {LabelSelCom1, "LabelSelCom1"},
                        {LabelSelCom2, "LabelSelCom2"}, {ListImp, "ListImp"}, {BotAceptar, "BotAceptar"},
                        {TimerEstrellas, "TimerEstrellas"}, {TimerParpadeo, "TimerParpadeo"}});
     connect(ListImp, &QListWidget::clicked, this, [this](const QModelIndex& index) {
@@ -216,7 +225,7 @@ void FpWhereView::caption(MapPicture* m, const QString& text, QPoint at, int wid
 void FpWhereView::hideAll()
 {
     for (QWidget* w : std::initializer_list<QWidget*>{PanelEstrellas, mapac, mapam, PanelMapa, ListSelLugFP,
-                                                      listBarcelona, BotCerrar, reja, PanelImp})
+                                                      listBarcelona, BotCerrar, reja, LabelCifras, PanelImp})
         w->hide();
     TimerEstrellas->stop();
     mapa->setCanvas(store_.pictures.mapa());
@@ -276,13 +285,14 @@ void FpWhereView::communityClicked()
     }
     if (mode_ == Mode::Title) {
         PanelSelTit->setText(store_.uiText[kTaughtInLine]);
-        titleRows_ = fp_titles::titleInCommunity(store_, grade_, title_, community);
+        const fp_centres::CentreList listed = fp_titles::titleInCommunity(store_, grade_, title_, community);
+        titleRows_ = listed.rows;
         if (titleRows_.empty()) {
             if (grade_.beepsWithoutCentres)
                 soundService().beep();
-            showRows({{std::string(store_.uiText.bytes(kNoCentresLine)), {}, 0}}, 0);
+            showRows({{std::string(store_.uiText.bytes(kNoCentresLine)), {}, 0}}, 0, {});
         } else
-            showRows(titleRows_, 0);
+            showRows(titleRows_, 0, fp_centres::listNotes(store_, listed).join(QStringLiteral("; ")));
         emit titleCommunityListed(community);
         return;
     }
@@ -316,7 +326,7 @@ void FpWhereView::showPlaces()
     }
     if (places_.listings() != shownListing_) {
         shownListing_ = places_.listings();
-        showRows(places_.centres().rows, places_.centres().topRow);
+        showRows(places_.centres().rows, places_.centres().topRow, fp_centres::listNotes(store_, places_.centres()).join(QStringLiteral("; ")));
         if (!store_.run.assistantActive)
             reja->setFocus();
     } else if (places_.centres().rows.empty()) {
@@ -329,8 +339,10 @@ void FpWhereView::showPlaces()
     }
 }
 
-void FpWhereView::showRows(const std::vector<fp_centres::Row>& rows, int topRow)
+void FpWhereView::showRows(const std::vector<fp_centres::Row>& rows, int topRow, const QString& note)
 {
+    LabelCifras->setText(note);
+    LabelCifras->setVisible(!note.isEmpty());
     QList<QStringList> cells;
     rowTitles_.clear();
     for (const fp_centres::Row& row : rows) {
@@ -350,6 +362,7 @@ void FpWhereView::showRows(const std::vector<fp_centres::Row>& rows, int topRow)
 
 void FpWhereView::clearRows()
 {
+    LabelCifras->hide();
     rowTitles_.clear();
     reja->setRows({});
 }

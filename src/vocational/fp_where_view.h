@@ -58,6 +58,7 @@ public:
     // The controls the browser places and shows with its own.
     QLabel* heading() const { return PanelCarSel; }
     QLabel* subHeading() const { return PanelSelTit; }
+    QLabel* note() const { return LabelCifras; }
     QWidget* mapPanel() const { return PanelEstrellas; }
     OwnerDrawnGrid* grid() const { return reja; }
     QTimer* blinkTimer() const { return TimerParpadeo; }
@@ -79,7 +80,7 @@ private:
     enum class Mode { None, Places, Title, Choose };
     void showPlaces();
     // Rolls the grid in with the rows, the top row scrolled to the top.
-    void showRows(const std::vector<fp_centres::Row>& rows, int topRow);
+    void showRows(const std::vector<fp_centres::Row>& rows, int topRow, const QString& note);
     void clearRows();
     void caption(MapPicture* map, const QString& text, QPoint at, int width);
     void communityClicked();
@@ -87,6 +88,7 @@ private:
 
     QLabel* PanelCarSel;
     QLabel* PanelSelTit;
+    QLabel* LabelCifras; // the listed centres' titles are illustrative or of another course
     QWidget* PanelEstrellas;
     MapPicture* mapa;
     MapPicture* mapac;

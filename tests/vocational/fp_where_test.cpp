@@ -206,7 +206,7 @@ TEST_F(FpWhere, ATitlesCommunitiesCentresAndPrintedSections)
     EXPECT_TRUE(flags[1]);
     EXPECT_EQ(std::count(flags.begin(), flags.end(), true), 1);
 
-    const auto rows = fp_titles::titleInCommunity(store(), intermediate, 2, 1);
+    const auto rows = fp_titles::titleInCommunity(store(), intermediate, 2, 1).rows;
     EXPECT_EQ(texts(rows), (std::vector<std::string>{"- Almer\xed" "a", "Almeria          -IES Sol", ""}))
         << "a place heading without centres is taken back";
     EXPECT_EQ(rows[1].phone, "950111111");

@@ -336,6 +336,56 @@ TEST_F(IntermediateScreen, APlacePrintsItsWholeCentreListFromItsTownsOn)
     });
 }
 
+// Every centre list says where its centres' titles come from, under the grid
+// and in its printout: chosen as examples (Murcia's hand-kept centres), the
+// public offer of a later course (Guipúzcoa's), or both (Álava's).
+TEST_F(IntermediateScreen, EveryCentreListShowsTheNoteOfWhereItsTitlesComeFrom)
+{
+    using namespace ui_steps;
+    const QString illustrative = store->figureSources.noteFor(FigureDomain::FpCentres);
+    const QString later = store->figureSources.laterCourseNote();
+    ASSERT_FALSE(illustrative.isEmpty());
+    ASSERT_EQ(later, QString::fromUtf8("Oferta de un curso posterior a 2016/17"));
+    const struct {
+        int community;
+        const char* place; // the row of the place list; nullptr for a community of one place
+        QStringList notes;
+    } cases[] = {
+        {14, nullptr, {illustrative}},
+        {17, "Guip\xC3\xBAzcoa", {later}},
+        {17, "\xC3\x81lava", {illustrative, later}},
+    };
+    const OwnerDrawnList& places = control<OwnerDrawnList>(*form, "ListSelLugFP");
+    const OwnerDrawnGrid& grid = control<OwnerDrawnGrid>(*form, "reja");
+    const QLabel& note = control<QLabel>(*form, "LabelCifras");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.notes.join('|').toStdString());
+        const QPoint community = pointOf(c.community).value_or(QPoint());
+        RecordingPrintService printer;
+        run(*form, {
+            {"botLug2", click(), [&] { return shown(control(*form, "PanelEstrellas")) && !shown(note); }, "the map"},
+            {"mapa", hover(community), [] { return true; }, ""},
+            {"mapa", clickAt(community), [&] { return shown(places); }, "its places or towns"},
+        });
+        if (c.place) {
+            const int row = rowStarting(&places, QString::fromUtf8(c.place));
+            ASSERT_GE(row, 0);
+            run(*form, {{"ListSelLugFP", clickRow(row), [&] { return places.count() > 0; }, "the place's towns"}});
+        }
+        run(*form, {
+            {"ListSelLugFP", clickRow(0), [&] { return grid.rowCount() > 0 && shown(note) && note.text() == c.notes.join(QStringLiteral("; ")); },
+             "the centres, with the note under them"},
+            {"BotImprimir", click(), [&] { return printer.jobs.size() == 1; }, "printed"},
+        });
+        ASSERT_EQ(printer.jobs.size(), 1u);
+        const QStringList printed = printedTexts(printer.jobs[0]);
+        for (const QString& line : c.notes)
+            EXPECT_TRUE(printed.contains(line)) << printed.join('|').toStdString();
+        while (!shown(control<QPushButton>(*form, "botLug2")))
+            run(*form, {{"BotRetrocederFP", click(), [] { return true; }, "back"}});
+    }
+}
+
 TEST_F(IntermediateScreen, ATitlePrintsItsPagesAndItsCentresOrAsksWhichCommunities)
 {
     const FpGrade grade = intermediateGrade();

@@ -37,6 +37,7 @@ void compileFigureSources(const QString& sourceRoot, OutputFolder& out, Diagnost
         return;
     std::map<int, bool> illustrative;
     std::map<int, std::string> notes;
+    std::map<int, std::string> laterNotes;
     for (const KeyedText& entry : splitKeyed(*lines, kShown, diagnostics)) {
         const int tab = static_cast<int>(entry.text.indexOf(QLatin1Char('\t')));
         const QString what = entry.text.left(tab);
@@ -51,14 +52,15 @@ void compileFigureSources(const QString& sourceRoot, OutputFolder& out, Diagnost
                 diagnostics.error(kShown, entry.line, QStringLiteral("a domain is official or illustrative"));
             else
                 illustrative[domain] = value == QLatin1String("illustrative");
-        } else if (entry.key == QLatin1String("note")) {
+        } else if (entry.key == QLatin1String("note") || entry.key == QLatin1String("later")) {
             const int language = languageIndex(what);
+            auto& texts = entry.key == QLatin1String("note") ? notes : laterNotes;
             if (language < 0)
                 diagnostics.error(kShown, entry.line, QStringLiteral("unknown language \"%1\"").arg(what));
             else
-                notes[language] = encodeWithin(value, FigureSources::kNoteLength, kShown, entry.line, diagnostics);
+                texts[language] = encodeWithin(value, FigureSources::kNoteLength, kShown, entry.line, diagnostics);
         } else {
-            diagnostics.error(kShown, entry.line, QStringLiteral("expected \"domain\" or \"note\""));
+            diagnostics.error(kShown, entry.line, QStringLiteral("expected \"domain\", \"note\" or \"later\""));
         }
     }
 
@@ -71,10 +73,12 @@ void compileFigureSources(const QString& sourceRoot, OutputFolder& out, Diagnost
         flags.push_back(given != illustrative.end() && !given->second ? "0" : "1");
     }
     out.writeLines(QStringLiteral("ilustra"), flags);
-    if (!notes.count(0))
-        diagnostics.error(kShown, 0, QStringLiteral("the Castilian note is missing"));
+    if (!notes.count(0) || !laterNotes.count(0))
+        diagnostics.error(kShown, 0, QStringLiteral("the Castilian notes are missing"));
     for (size_t k = 0; k < kLanguages.size(); ++k) {
-        const auto note = notes.count(static_cast<int>(k)) ? notes[static_cast<int>(k)] : notes[0];
-        out.writeLines(QLatin1String(kLanguages[k].folder) + QLatin1String("ilustra"), {note});
+        const int language = static_cast<int>(k);
+        const auto note = notes.count(language) ? notes[language] : notes[0];
+        const auto later = laterNotes.count(language) ? laterNotes[language] : laterNotes[0];
+        out.writeLines(QLatin1String(kLanguages[k].folder) + QLatin1String("ilustra"), {note, later});
     }
 }

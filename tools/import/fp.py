@@ -6,10 +6,12 @@ origin and terms are in that folder's README.md) and the hand-kept choices
 in tools/import/fp-mapping.txt, and writes:
 
   edition/fp/centres/cataluna.txt   Catalan centres (Departament d'Educació)
-  edition/fp/centres/baleares.txt   Balearic centres and cycles 2013-14 (Govern de les Illes Balears)
+  edition/fp/centres/baleares.txt   Balearic centres and cycles, 2015-16 or later (Govern de les Illes Balears)
   edition/fp/centres/malaga.txt     Málaga centres and cycles (Junta de Andalucía)
   edition/fp/centres/extremadura.txt  Extremadura centres of the computing family (Junta de Extremadura)
   edition/fp/centres/castilla-y-leon-offer.txt  Castilla y León centres and cycles (Junta de Castilla y León)
+  edition/fp/centres/madrid-offer.txt  Madrid public centres and cycles, 2023-24 (Comunidad de Madrid)
+  edition/fp/centres/pais-vasco-offer.txt  Basque public centres and cycles, about 2025-26 (Gobierno Vasco)
   edition/fp/cas/certificates.txt   professional certificates (INCUAL / SEPE)
   edition/fp/LANG/certificates.txt  their names in Catalan/Valencian, Galician and Basque
                                     (translations kept in tools/import/fp-certificate-names.tsv)
@@ -244,12 +246,12 @@ def balearics(mapping, fitter):
     records = []
     for code, row, titles in teaching(centres):
         fields = [("place", "Illes Balears"), ("town", fitter.fit(row["town"], TOWN_WIDTH)),
-                  ("name", fitter.fit(row["centre_name"], NAME_WIDTH))]
+                  ("name", fitter.fit(row["centre_name"], NAME_WIDTH)), ("offer", "2015-16 or later")]
         records.append(record("ib-" + code, fields + titles_fields(titles)))
     write(EDITION / "centres" / "baleares.txt", [
         "Centres of the Illes Balears and the cycles they taught, written by tools/import/fp.py:",
-        "do not edit. Source: Govern de les Illes Balears, FP offer of 2013-14 (the nearest",
-        "complete year to 2016/17). Telephones unknown, left blank. Names and towns shortened",
+        "do not edit. Source: Govern de les Illes Balears, FP offer of 2015-16 or later (it has",
+        "the basic titles created in 2015; the nearest complete list to 2016/17). Telephones unknown, left blank. Names and towns shortened",
         "to fit their columns.",
     ], records)
     return len(records)
@@ -279,7 +281,8 @@ def malaga(mapping, fitter):
         place, shown = towns.get(row["town"], ("Málaga (provincia)", row["town"]))
         city = place == "Málaga (capital)"
         fields = [("place", place), ("town", None if city else fitter.fit(shown, TOWN_WIDTH)),
-                  ("name", fitter.fit(row["centre_name"], CITY_NAME_WIDTH if city else NAME_WIDTH))]
+                  ("name", fitter.fit(row["centre_name"], CITY_NAME_WIDTH if city else NAME_WIDTH)),
+                  ("offer", "2025-26")]
         records.append(record("mal-" + code, fields + titles_fields(titles)))
     write(EDITION / "centres" / "malaga.txt", [
         "Public centres of the province of Málaga and their cycles, written by tools/import/fp.py:",
@@ -307,7 +310,7 @@ def extremadura(mapping, fitter):
     records = []
     for (town, name), titles in sorted(centres.items(), key=lambda c: (slug(c[0][0]), slug(c[0][1]))):
         place, shown = towns[town]
-        fields = [("place", place), ("town", shown), ("name", fitter.fit(name, NAME_WIDTH))]
+        fields = [("place", place), ("town", shown), ("name", fitter.fit(name, NAME_WIDTH)), ("offer", "about 2020")]
         records.append(record("ext-" + slug(fitter.spelled(name)) + "-" + slug(shown), fields + titles_fields(titles)))
     write(EDITION / "centres" / "extremadura.txt", [
         "Centres of Extremadura that teach cycles of the computing family, written by",
@@ -334,7 +337,9 @@ def title_case(name):
     for i, word in enumerate(words):
         lower = word.lower()
         first = i == 0 or (i == 1 and words[0] in CENTRE_KINDS)
-        if word in CENTRE_KINDS or re.fullmatch(r"[IVX]+", word) or not word.isalpha():
+        if "-" in word and all(p.isalpha() and p not in CENTRE_KINDS for p in word.split("-")):
+            shown.append("-".join(p[0] + p[1:].lower() for p in word.split("-")))
+        elif word in CENTRE_KINDS or re.fullmatch(r"[IVX]+", word) or not word.isalpha():
             shown.append(word)
         elif lower in LOWER_WORDS or (lower in ARTICLES and not first):
             shown.append(lower)
@@ -368,13 +373,139 @@ def castilla_y_leon(mapping, fitter):
     for code, row, titles in teaching(centres):
         name = names.get(row["centre_name"]) or fitter.fit(title_case(row["centre_name"]), NAME_WIDTH)
         fields = [("place", row["province"]), ("town", fitter.fit(towns.get(row["town"], row["town"]), TOWN_WIDTH)),
-                  ("name", name), ("phone", phone_digits(row["phone"]))]
+                  ("name", name), ("phone", phone_digits(row["phone"])), ("offer", "2022-23 or later")]
         records.append(record("cyl-" + code, fields + titles_fields(titles)))
     write(EDITION / "centres" / "castilla-y-leon-offer.txt", [
         "Public centres of Castilla y León and their cycles, written by tools/import/fp.py:",
         "do not edit. Source: Junta de Castilla y León, open data of the FP offer (2022-23 or",
         "later), kept to the titles of the 2016/17 catalogue; cycles created later are left",
         "out. Telephones from the same source. Names and towns shortened to fit their columns.",
+    ], records)
+    return len(records), sorted(skipped)
+
+
+# --- Madrid and the Basque Country (offers of later courses) ---------------
+
+def catalogue_names(mapping):
+    """(grade, folded name) -> title keys, from the title lists and the Málaga
+    and Castilla y León names; the mapping's later-offer names override."""
+    known = {}
+    for grade in GRADES:
+        key = None
+        for line in (EDITION / "cas" / f"{grade}.txt").read_text(encoding="utf-8").splitlines():
+            if line.startswith("== "):
+                key = line[3:]
+            elif line.startswith("name: ") and key:
+                known[(grade, folded(line[6:]))] = [key]
+    for grade, name, key in mapping["malaga-cycles"]:
+        known[(grade, folded(name))] = [key]
+    grades = dict(mapping["castilla-y-leon-grades"])
+    levels = {"B": grades["Grado Básico"], "M": grades["Grado Medio"], "S": grades["Grado Superior"]}
+    for code, name, key in mapping["castilla-y-leon-cycles"]:
+        if code[-1] in levels:
+            known[(levels[code[-1]], folded(name))] = [key]
+    for grade, name, keys in mapping["later-offer-cycles"]:
+        known[(grade, offer_name(name))] = [] if keys == "-" else keys.split()
+        known[(None, offer_name(name))] = (grade, known[(grade, offer_name(name))])
+    return known
+
+
+def offer_name(cycle):
+    """A cycle's name compared without its law mark: "(LOE)", "(LOE-LOMCE)"."""
+    return folded(re.sub(r"\((LOE|LOE-LOMCE)\)", "", cycle))
+
+
+def offer_titles(known, grade, cycle, skipped):
+    """The title keys of a cycle of a later offer; none when it is outside the
+    catalogue. A cycle without a grade takes the mapping's grade, or else
+    matches a name of one grade only."""
+    name = offer_name(cycle)
+    found = [known[(None, name)]] if not grade and (None, name) in known else [(g, known[(g, name)]) for g in ((grade,) if grade else GRADES) if (g, name) in known]
+    if len(found) != 1:
+        sys.exit(f"unknown or ambiguous cycle \"{cycle}\" ({grade or 'no grade'}): add it to [later-offer-cycles]")
+    if not found[0][1]:
+        skipped.add(cycle)
+    return found[0]
+
+
+def capitalised(text):
+    """A town written in capitals, as the town writes itself."""
+    words = []
+    for word in text.lower().split():
+        parts = re.split(r"([-/])", word)
+        word = "".join(p if p in "-/" or (p in LOWER_WORDS and words) else p[:1].upper() + p[1:] for p in parts)
+        words.append(word)
+    return " ".join(words)
+
+
+def inverted(town):
+    """"Rozas de Madrid, Las" -> "Las Rozas de Madrid"."""
+    match = re.fullmatch(r"(.*), (La|El|Las|Los)", town)
+    return f"{match.group(2)} {match.group(1)}" if match else town
+
+
+def later_offer(rows, known, centre_key):
+    centres, skipped = {}, set()
+    for row in rows:
+        centre = centres.setdefault(centre_key(row), {"row": row, "titles": {}})
+        grade, keys = offer_titles(known, row["grade"], row["cycle"], skipped)
+        for key in keys:
+            add_title(centre["titles"], grade, key)
+    return centres, skipped
+
+
+def madrid(mapping, fitter, known):
+    zones = dict(mapping["madrid-zones"])
+    areas = dict(mapping["madrid-areas"])
+    rows = [r for r in read_tsv("fp_centres_madrid_2023.tsv") if r["ownership"] == "public"]
+    centres, skipped = later_offer(rows, known, lambda r: r["centre_code"])
+    records = []
+    for code, row, titles in teaching(centres):
+        town = inverted(row["municipality"])
+        name = f"{row['centre_type']} {title_case(row['centre_name'])}"
+        fields = [("place", areas[row["dat_area"]]), ("zone", zones.get(row["district"] or row["municipality"], row["district"] or town)),
+                  ("town", fitter.fit(town, TOWN_WIDTH)), ("name", fitter.fit(name, ZONED_NAME_WIDTH)),
+                  ("phone", phone_digits(row["telephone"])), ("offer", "2023-24")]
+        records.append(record("mad-" + code, fields + titles_fields(titles)))
+    write(EDITION / "centres" / "madrid-offer.txt", [
+        "Public centres of the Comunidad de Madrid and their cycles, written by tools/import/fp.py:",
+        "do not edit. Source: Comunidad de Madrid - Buscador de centros educativos, offer of the",
+        "course 2023-24 (a later course than 2016/17), kept to the titles of the 2016/17",
+        "catalogue; cycles created later and specialisation courses are left out. Telephones",
+        "from the same source. Names and towns shortened to fit their columns.",
+    ], records)
+    return len(records), sorted(skipped)
+
+
+def basque_town(town):
+    """The first of a town's two official names."""
+    return capitalised(re.split(r"\s*/\s*", town)[0])
+
+
+def basque_country(mapping, fitter, known):
+    places = dict(mapping["basque-territories"])
+    grades = dict(mapping["basque-grades"])
+    rows = [dict(r, grade=grades.get(r["grade_by_name_match"], ""))
+            for r in read_tsv("fp_centres_euskadi_2025.tsv") if r["ownership"] == "public"]
+    centres, skipped = later_offer(rows, known, lambda r: r["centre_code"])
+    records = []
+    for code, row, titles in teaching(centres):
+        # A name in Castilian and Basque, "HOSTELERÍA/OSTALARITZA", shows the first.
+        shown = re.split(r"\s*/\s*", row["centre_name"])[0]
+        name = " ".join(w for w in (row["centre_type"], title_case(shown)) if w)
+        town = basque_town(row["municipality"])
+        city = town == "Bilbao"  # a city place, listed by name
+        fields = [("place", "Bilbao" if city else places[row["territory"]]),
+                  ("town", None if city else fitter.fit(town, TOWN_WIDTH)),
+                  ("name", fitter.fit(name, CITY_NAME_WIDTH if city else NAME_WIDTH)), ("phone", phone_digits(row["telephone"])),
+                  ("offer", "2025-26")]
+        records.append(record("eus-" + code, fields + titles_fields(titles)))
+    write(EDITION / "centres" / "pais-vasco-offer.txt", [
+        "Public centres of the Basque Country and their cycles, written by tools/import/fp.py:",
+        "do not edit. Source: Gobierno Vasco - Departamento de Educación, centre lists per",
+        "cycle (about 2025-26, a later course than 2016/17) and its directory of centres for",
+        "telephones, kept to the titles of the 2016/17 catalogue; cycles created later are",
+        "left out. Names and towns shortened to fit their columns.",
     ], records)
     return len(records), sorted(skipped)
 
@@ -529,6 +660,11 @@ def main():
     print("Extremadura:", extremadura(mapping, fitter), "centres")
     count, skipped = castilla_y_leon(mapping, fitter)
     print("Castilla y León:", count, "centres; cycles outside the catalogue:", "; ".join(skipped))
+    known = catalogue_names(mapping)
+    count, skipped = madrid(mapping, fitter, known)
+    print("Madrid:", count, "centres; cycles outside the catalogue:", "; ".join(skipped))
+    count, skipped = basque_country(mapping, fitter, known)
+    print("Basque Country:", count, "centres; cycles outside the catalogue:", "; ".join(skipped))
     print("Certificates: %d written, %d left out for room" % certificates(mapping, fitter))
     return 0
 

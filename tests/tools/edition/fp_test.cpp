@@ -388,6 +388,9 @@ TEST_F(CompiledFp, RealTitlesAndCentresKeepTheirFacts)
         {3, "IES Polit\xE9" "cnico Jes\xFAs Mar\xEDn", intermediate, "Carrocer\xED" "a"},
         {2, "Plasencia        -IES Valle del Jerte", higher, "Desarrollo de Aplicaciones Web"},
         {1, "Burgos           -CIFP Juan de Colonia", higher, "Desarrollo de Aplicaciones Web"},
+        {2, "Alcal\xE1 de Henares-IES Alonso de Avellaneda", intermediate, "Gesti\xF3n Administrativa"},
+        {2, "Vitoria-Gasteiz  -CIFP Mendizabala", higher, "Automoci\xF3n"},
+        {2, "CIFP Txurdinaga", intermediate, "Actividades Comerciales"},
     };
     for (const auto& c : centres) {
         SCOPED_TRACE(c.centre);
@@ -526,11 +529,17 @@ TEST_F(CompiledFp, TitlesSayWhatNoSourceGives)
 
 TEST_F(CompiledFp, TelephonesComeOnlyFromTheSourcedCentres)
 {
-    // The Catalan and Castilla y León files are the sources of telephones; every other centre shows none.
+    // The Catalan, Castilla y León, Madrid and Basque files are the sources of
+    // telephones; every other centre shows none.
     const struct {
         const char* file;
-        int phone; // its column; the name is column 1
-    } sources[] = {{"fp_centres_catalunya.tsv", 6}, {"fp_centres_castilla_y_leon.tsv", 4}};
+        int kind; // the centre's kind where the name leaves it out ("IES", "CIFP"); -1: none
+        int name;
+        int phone; // their columns
+    } sources[] = {{"fp_centres_catalunya.tsv", -1, 1, 6},
+                   {"fp_centres_castilla_y_leon.tsv", -1, 1, 4},
+                   {"fp_centres_madrid_2023.tsv", 1, 2, 6},
+                   {"fp_centres_euskadi_2025.tsv", 6, 7, 10}};
     auto capitals = [](const std::string& text) { return cp1252::encode(cp1252::decode(text).toUpper()); };
     std::multimap<std::string, std::string> sourced; // telephone digits -> centre names in capitals (a few share one)
     for (const auto& source : sources) {
@@ -544,7 +553,8 @@ TEST_F(CompiledFp, TelephonesComeOnlyFromTheSourcedCentres)
             for (const QChar c : columns.at(source.phone))
                 if (c.isDigit())
                     digits += char(c.unicode());
-            sourced.emplace(digits, cp1252::encode(columns.at(1).toUpper()));
+            const QString kind = source.kind < 0 ? QString() : columns.at(source.kind) + QLatin1Char(' ');
+            sourced.emplace(digits, cp1252::encode((kind + columns.at(source.name)).toUpper()));
         }
     }
     int shown = 0;
@@ -560,7 +570,8 @@ TEST_F(CompiledFp, TelephonesComeOnlyFromTheSourcedCentres)
             ASSERT_NE(first, last) << "unsourced telephone in " << lu[r];
             // The telephone stands on its own centre's line: the longest word of the
             // (possibly shortened) name is in the source's name.
-            const bool city = table == 4 && (lu[r][0] == '5' || lu[r][0] == 'A'); // Barcelona's two places
+            const bool city = (table == 4 && (lu[r][0] == '5' || lu[r][0] == 'A')) // Barcelona's two places
+                || (table == 2 && lu[r][0] == 'G');                                // Bilbao
             std::string longest, word;
             for (const char c : lu[r].substr(city ? 1 : 19, city ? 43 : 25) + " ") {
                 if (c != ' ' && c != '.') {
@@ -586,6 +597,40 @@ TEST_F(CompiledFp, TelephonesComeOnlyFromTheSourcedCentres)
             EXPECT_EQ(lu4[r].substr(45, 9), "938305212");
         }
     EXPECT_TRUE(artes);
+}
+
+// Real centres with the telephone of their source, and the mark after it: a
+// later course's offer, or illustrative titles (an example, or an offer whose
+// course is not known to be 2016/17).
+TEST_F(CompiledFp, CentreLinesCarryTheirTelephoneAndWhereTheirTitlesComeFrom)
+{
+    const struct {
+        int table;
+        const char* centre; // the line's text from column 2
+        const char* phone;
+        char mark;
+    } cases[] = {
+        {2, "Alcal\xE1 de Henares-IES Alonso de Avellaneda", "918881174", CentreTitles::kLaterCourseMark},
+        {2, "Madrid           -IES Virgen de la Paloma", "913980300", CentreTitles::kLaterCourseMark},
+        {2, "Vitoria-Gasteiz  -CIFP Mendizabala", "945000440", CentreTitles::kLaterCourseMark},
+        {2, "CIFP Txurdinaga", "944125712", CentreTitles::kLaterCourseMark},
+        {1, "Burgos           -CIFP Juan de Colonia", "947245004", CentreTitles::kLaterCourseMark},
+        {2, "Sa Pobla         -CIFP Joan Taix", "         ", CentreTitles::kIllustrativeMark},
+        {2, "Madrid           -Escuela de Arte La Palma", "         ", CentreTitles::kIllustrativeMark},
+        {4, "Art\xE9s            -Vedruna Art\xE9s ", "938305212", CentreTitles::kIllustrativeMark},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.centre);
+        TextTable lu = standardTable();
+        const int count = loaders::loadFilled(context(), QStringLiteral("lu%1").arg(c.table), lu, 60);
+        int row = 0;
+        for (int r = 1; r <= count && !row; ++r)
+            if (lu[r].substr(1).starts_with(c.centre))
+                row = r;
+        ASSERT_NE(row, 0);
+        EXPECT_EQ(lu[row].substr(45, 9), c.phone);
+        EXPECT_EQ(lu[row][CentreTitles::kOfferMarkColumn - 1], c.mark);
+    }
 }
 
 TEST_F(CompiledFp, CertificatesRunParallelToTheirDetails)
@@ -871,6 +916,47 @@ TEST(FpTranslations, WhatALanguageLacksFallsBackToCastilian)
     const int certificates = loaders::loadFilled(context, QStringLiteral("cas/certifica"), casCertificates, 60);
     ASSERT_EQ(loaders::loadFilled(context, QStringLiteral("galego/certifica"), galegoCertificates, 60), certificates);
     EXPECT_EQ(galegoCertificates[certificates], casCertificates[certificates]);
+}
+
+// The mark after a centre's telephone follows its record's offer: blank for
+// the catalogue's course, "L" for a later course, "I" for none or a course not
+// known to be later.
+TEST(FpCentreMarks, TheOfferCourseGivesTheMark)
+{
+    const struct {
+        const char* offer; // nullptr: no offer line
+        char mark;
+    } cases[] = {
+        {"2016-17", ' '}, {"2023-24", 'L'}, {"about 2020", 'L'}, {"2015-16 or later", 'I'}, {nullptr, 'I'},
+    };
+    FpSources sources;
+    QByteArray records;
+    for (size_t k = 0; k < std::size(cases); ++k) {
+        records += "== mark-" + QByteArray::number(qulonglong(k)) + "\nplace: Almer\xC3\xAD" "a\ntown: Marca" +
+                   QByteArray::number(qulonglong(k)) + "\nname: IES Marca\nphone: 95000000" +
+                   QByteArray::number(qulonglong(k)) + "\nhigher: ADG-finanzas\n";
+        if (cases[k].offer)
+            records += QByteArray("offer: ") + cases[k].offer + "\n";
+        records += "\n";
+    }
+    sources.sources.writeBytes(QStringLiteral("fp/centres/marks.txt"), records);
+    std::string printed;
+    ASSERT_EQ(sources.compile(printed), 0) << printed;
+    bool aborted = false;
+    const LoadContext context(sources.output.path(), aborted);
+    TextTable lu = standardTable();
+    const int count = loaders::loadFilled(context, QStringLiteral("lu3"), lu, 60);
+    for (size_t k = 0; k < std::size(cases); ++k) {
+        SCOPED_TRACE(cases[k].offer ? cases[k].offer : "no offer");
+        const std::string town = "Marca" + std::to_string(k);
+        int row = 0;
+        for (int r = 1; r <= count && !row; ++r)
+            if (lu[r].substr(1).starts_with(town + " "))
+                row = r;
+        ASSERT_NE(row, 0);
+        EXPECT_EQ(lu[row].substr(45, 9), "95000000" + std::to_string(k));
+        EXPECT_EQ(lu[row][CentreTitles::kOfferMarkColumn - 1], cases[k].mark);
+    }
 }
 
 TEST(FpErrors, ABrokenCatalogueWritesNoTables)

@@ -20,6 +20,23 @@ constexpr char kMadridCityProvince = 'H';
 constexpr char kBarcelonaPrivate = 'A';
 constexpr char kBarcelonaCity = '5';
 constexpr char kCuenca = 'D';
+// The course of the catalogue and its first year: a centre's titles from the
+// offer of a later course, or chosen as an example (no offer) or from an offer
+// not known to be of the course, carry a mark after the telephone.
+constexpr char kCatalogueCourse[] = "2016-17";
+constexpr int kCatalogueYear = 2016;
+
+char offerMark(const std::optional<Field>& offer)
+{
+    if (!offer)
+        return CentreTitles::kIllustrativeMark;
+    if (offer->value == QLatin1String(kCatalogueCourse))
+        return ' ';
+    static const QRegularExpression year(QStringLiteral("\\b(\\d{4})\\b"));
+    const QRegularExpressionMatch first = year.match(offer->value);
+    return first.hasMatch() && first.captured(1).toInt() > kCatalogueYear ? CentreTitles::kLaterCourseMark
+                                                                           : CentreTitles::kIllustrativeMark;
+}
 
 // Places whose centre lines carry the centre's name where others carry the town.
 const QStringList kCityCodes {QStringLiteral("1J"), QStringLiteral("2G"), QStringLiteral("3G"), QStringLiteral("3E"),
@@ -100,6 +117,7 @@ std::optional<Centre> readCentre(const Record& record, const CentrePlaces& place
     const auto town = reader.single("town", false);
     const auto name = reader.single("name", true);
     const auto phone = reader.single("phone", false);
+    const auto offer = reader.single("offer", false);
     Centre centre;
     for (size_t g = 0; g < catalogue.grades.size(); ++g)
         centre.titles[g]
@@ -152,6 +170,7 @@ std::optional<Centre> readCentre(const Record& record, const CentrePlaces& place
         line += *zone;
     // An unknown telephone stays blank: the centre list shows an empty cell.
     line += phone ? phone->value.toStdString() : std::string(kPhoneDigits, ' ');
+    line += offerMark(offer);
     const bool madridCity = centre.table == 2 && province == kMadridCityProvince;
     centre.order = QString(QLatin1Char(madridCity ? kMadridProvince : province))
         + (madridCity ? QLatin1Char('~') : QLatin1Char(' ')) + QString::fromLatin1(line.substr(1).c_str());
