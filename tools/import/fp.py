@@ -92,15 +92,20 @@ class Fitter:
         an elided or comma-ended word, when such words are given."""
         return bool(self.hanging) and (word.lower() in self.hanging or word.endswith(("'", ",")))
 
-    def fits_whole(self, text, width):
-        """The text as a name of the list or after the shortenings, when that fits."""
-        if text in self.names:
-            return self.names[text]
+    def shortened(self, text, width):
+        """The text spelled, then shortened one shortening at a time until it fits."""
         text = self.spelled(text.strip())
         for long, short in self.shortenings:
             if len(text) <= width:
                 break
             text = text.replace(long, short)
+        return text
+
+    def fits_whole(self, text, width):
+        """The text as a name of the list or after the shortenings, when that fits."""
+        if text in self.names:
+            return self.names[text]
+        text = self.shortened(text, width)
         return text if len(text) <= width else None
 
     def spelled(self, text):
@@ -111,11 +116,9 @@ class Fitter:
     def fit(self, text, width):
         if text in self.names:
             return self.names[text]
-        text = self.spelled(text.strip())
-        for long, short in self.shortenings:
-            if len(text) <= width:
-                return text
-            text = text.replace(long, short)
+        text = self.shortened(text, width)
+        if len(text) <= width:
+            return text
         words = text.split()
         while len(" ".join(words)) > width and len(words) > 1:
             words.pop()

@@ -57,6 +57,17 @@ protected:
 
     LoadContext context() { return LoadContext(output->path(), aborted); }
 
+    // The row of centre table `table` (lu1..lu4) whose line starts, after its
+    // first character, with `centre`; 0 when none does. Loads the table into `lu`.
+    int centreRow(TextTable& lu, int table, std::string_view centre)
+    {
+        const int count = loaders::loadFilled(context(), QStringLiteral("lu%1").arg(table), lu, 60);
+        for (int r = 1; r <= count; ++r)
+            if (lu[r].substr(1).starts_with(centre))
+                return r;
+        return 0;
+    }
+
     LoadedCatalogue catalogue(const char* language, const char* file, const char* details)
     {
         LoadedCatalogue loaded;
@@ -396,11 +407,7 @@ TEST_F(CompiledFp, RealTitlesAndCentresKeepTheirFacts)
         SCOPED_TRACE(c.centre);
         TextTable lu = standardTable(), lines = standardTable();
         BlockTable details = blockTable26();
-        const int count = loaders::loadFilled(context(), QStringLiteral("lu%1").arg(c.table), lu, 60);
-        int row = 0;
-        for (int r = 1; r <= count && !row; ++r)
-            if (lu[r].substr(1).starts_with(c.centre))
-                row = r;
+        const int row = centreRow(lu, c.table, c.centre);
         ASSERT_NE(row, 0);
         const int title = titleLine(c.grade, c.title, lines, details);
         ASSERT_NE(title, 0) << c.title;
@@ -622,11 +629,7 @@ TEST_F(CompiledFp, CentreLinesCarryTheirTelephoneAndWhereTheirTitlesComeFrom)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.centre);
         TextTable lu = standardTable();
-        const int count = loaders::loadFilled(context(), QStringLiteral("lu%1").arg(c.table), lu, 60);
-        int row = 0;
-        for (int r = 1; r <= count && !row; ++r)
-            if (lu[r].substr(1).starts_with(c.centre))
-                row = r;
+        const int row = centreRow(lu, c.table, c.centre);
         ASSERT_NE(row, 0);
         EXPECT_EQ(lu[row].substr(45, 9), c.phone);
         EXPECT_EQ(lu[row][CentreTitles::kOfferMarkColumn - 1], c.mark);
