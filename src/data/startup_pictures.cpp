@@ -36,10 +36,6 @@ void checkPicture(const LoadContext& ctx, const char* file, DeferredPicture& pic
         reportFailure(ctx, path, onFailure);
 }
 
-} // namespace
-
-namespace {
-
 QImage decoded(const QString& file)
 {
     QFile device(file);

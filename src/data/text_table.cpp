@@ -29,19 +29,15 @@ QString TextTable::text(int index) const
 
 void TextTable::set(int index, std::string_view text)
 {
-    if (index < 0 || index >= slotCount_)
-        return;
-    if (index >= static_cast<int>(slots_.size()))
-        slots_.resize(static_cast<size_t>(index) + 1);
-    slots_[static_cast<size_t>(index)] = text::cut(text, slotSize_);
+    set(index, std::string(text::cut(text, slotSize_)));
 }
 
 void TextTable::set(int index, std::string&& text)
 {
-    if (text.size() > static_cast<size_t>(slotSize_))
-        return set(index, std::string_view(text));
     if (index < 0 || index >= slotCount_)
         return;
+    if (text.size() > static_cast<size_t>(slotSize_))
+        text.resize(static_cast<size_t>(slotSize_));
     if (index >= static_cast<int>(slots_.size()))
         slots_.resize(static_cast<size_t>(index) + 1);
     slots_[static_cast<size_t>(index)] = std::move(text);
@@ -73,21 +69,16 @@ QString BlockTable::text(int group, int slot) const
 
 void BlockTable::set(int group, int slot, std::string_view text)
 {
-    const int i = index(group, slot);
-    if (i < 0)
-        return;
-    if (i >= static_cast<int>(lines_.size()))
-        lines_.resize(static_cast<size_t>(i) + 1);
-    lines_[static_cast<size_t>(i)] = text::cut(text, text::kSlotSize);
+    set(group, slot, std::string(text::cut(text, text::kSlotSize)));
 }
 
 void BlockTable::set(int group, int slot, std::string&& text)
 {
-    if (text.size() > static_cast<size_t>(text::kSlotSize))
-        return set(group, slot, std::string_view(text));
     const int i = index(group, slot);
     if (i < 0)
         return;
+    if (text.size() > static_cast<size_t>(text::kSlotSize))
+        text.resize(static_cast<size_t>(text::kSlotSize));
     if (i >= static_cast<int>(lines_.size()))
         lines_.resize(static_cast<size_t>(i) + 1);
     lines_[static_cast<size_t>(i)] = std::move(text);

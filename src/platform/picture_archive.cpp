@@ -1,5 +1,6 @@
 #include "platform/picture_archive.h"
 
+#include "platform/picture_reading.h"
 #include "platform/regular_file.h"
 
 #include <QBuffer>
@@ -124,7 +125,10 @@ std::optional<Pictures> decode(const QByteArray& bytes)
         const std::optional<QByteArray> data = cursor.take(*dataLength);
         if (!data)
             return std::nullopt;
-        const QImage picture = QImage::fromData(*data, "PNG");
+        // PNG only, read without asking the image plugins.
+        if (picture_reading::formatOf(*data) != "png")
+            return std::nullopt;
+        const QImage picture = picture_reading::fromData(*data);
         if (picture.isNull())
             return std::nullopt;
         pictures.insert(name, picture);

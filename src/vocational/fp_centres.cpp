@@ -148,19 +148,19 @@ CentreList centreList(const DataStore& store, const FpGrade& grade, const Source
             topFound = true;
         }
         list.rows.insert(list.rows.end(), block.begin(), block.end());
-        const char mark = offerMark(table[line]);
-        list.illustrative = list.illustrative || mark == CentreTitles::kIllustrativeMark;
-        list.laterCourse = list.laterCourse || mark == CentreTitles::kLaterCourseMark;
+        list.addOfferOf(table[line]);
     }
     return list;
 }
 
-char offerMark(const std::string& line)
+void CentreList::addOfferOf(const std::string& centreLine)
 {
+    // The mark after the telephone: blank for the offer of the course, L for
+    // a later course's; anything else (or none) is illustrative.
     const size_t at = CentreTitles::kOfferMarkColumn - 1;
-    if (at < line.size() && (line[at] == ' ' || line[at] == CentreTitles::kLaterCourseMark))
-        return line[at];
-    return CentreTitles::kIllustrativeMark;
+    const char mark = at < centreLine.size() ? centreLine[at] : CentreTitles::kIllustrativeMark;
+    laterCourse = laterCourse || mark == CentreTitles::kLaterCourseMark;
+    illustrative = illustrative || (mark != ' ' && mark != CentreTitles::kLaterCourseMark);
 }
 
 QStringList listNotes(const DataStore& store, const CentreList& list)

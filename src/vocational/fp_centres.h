@@ -52,6 +52,9 @@ struct CentreList {
     // not known to be of the course); some are a later course's offer.
     bool illustrative = false;
     bool laterCourse = false;
+
+    // Notes where the titles of a listed centre's line come from.
+    void addOfferOf(const std::string& centreLine);
 };
 // The centres with the titles they teach: the own grade's titles, or every
 // grade's with all FP shown; a centre without any is left out. At most
@@ -59,11 +62,6 @@ struct CentreList {
 inline constexpr int kMaxRows = 1500;
 CentreList centreList(const DataStore& store, const FpGrade& grade, const Source& source, bool allFp,
                       int chosenTownLine);
-
-// The mark of a centre line's titles: blank for the offer of the course, else
-// CentreTitles::kIllustrativeMark or kLaterCourseMark (a line without one is
-// illustrative).
-char offerMark(const std::string& line);
 
 // The notes a centre list shows beside its rows: the edition's note when a
 // listed centre's titles are illustrative (and the centres' figures are), the

@@ -73,9 +73,7 @@ fp_centres::CentreList titleInCommunity(const DataStore& store, const FpGrade& g
             if (fp_centres::teaches(store, grade, source.table, line, title)) {
                 block.push_back({std::string(text::columns(table[line], 2, 44)),
                                  std::string(text::columns(table[line], 46, 9)), 0});
-                const char mark = fp_centres::offerMark(table[line]);
-                list.illustrative = list.illustrative || mark == CentreTitles::kIllustrativeMark;
-                list.laterCourse = list.laterCourse || mark == CentreTitles::kLaterCourseMark;
+                list.addOfferOf(table[line]);
             }
         if (block.size() == heading)
             continue;

@@ -149,8 +149,9 @@ FpWhereView::FpWhereView(const DataStore& store, FpGrade grade, QWidget* screen,
     kit::nameControls({{PanelEstrellas, "PanelEstrellas"}, {mapa, "mapa"}, {mapac, "mapac"}, {mapam, "mapam"},
                        {PanelMapa, "PanelMapa"}, {ListSelLugFP, "ListSelLugFP"}, {listBarcelona, "listBarcelona"},
                        {BotCerrar, "BotCerrar"}, {reja, "reja"}, {PanelCarSel, "PanelCarSel"},
-                       {PanelSelTit, "PanelSelTit"}, {LabelCifras, "LabelCifras"}, {PanelImp, "PanelImp"}, {LabelSelCom1, "LabelSelCom1"},
-                       {LabelSelCom2, "LabelSelCom2"}, {ListImp, "ListImp"}, {BotAceptar, "BotAceptar"},
+                       {PanelSelTit, "PanelSelTit"}, {LabelCifras, "LabelCifras"}, {PanelImp, "PanelImp"},
+                       {LabelSelCom1, "LabelSelCom1"}, {LabelSelCom2, "LabelSelCom2"}, {ListImp, "ListImp"},
+                       {BotAceptar, "BotAceptar"},
                        {TimerEstrellas, "TimerEstrellas"}, {TimerParpadeo, "TimerParpadeo"}});
     connect(ListImp, &QListWidget::clicked, this, [this](const QModelIndex& index) {
         const int row = index.row();
@@ -292,7 +293,7 @@ void FpWhereView::communityClicked()
                 soundService().beep();
             showRows({{std::string(store_.uiText.bytes(kNoCentresLine)), {}, 0}}, 0, {});
         } else
-            showRows(titleRows_, 0, fp_centres::listNotes(store_, listed).join(QStringLiteral("; ")));
+            showRows(titleRows_, 0, fp_centres::listNotes(store_, listed));
         emit titleCommunityListed(community);
         return;
     }
@@ -326,7 +327,7 @@ void FpWhereView::showPlaces()
     }
     if (places_.listings() != shownListing_) {
         shownListing_ = places_.listings();
-        showRows(places_.centres().rows, places_.centres().topRow, fp_centres::listNotes(store_, places_.centres()).join(QStringLiteral("; ")));
+        showRows(places_.centres().rows, places_.centres().topRow, fp_centres::listNotes(store_, places_.centres()));
         if (!store_.run.assistantActive)
             reja->setFocus();
     } else if (places_.centres().rows.empty()) {
@@ -339,10 +340,10 @@ void FpWhereView::showPlaces()
     }
 }
 
-void FpWhereView::showRows(const std::vector<fp_centres::Row>& rows, int topRow, const QString& note)
+void FpWhereView::showRows(const std::vector<fp_centres::Row>& rows, int topRow, const QStringList& notes)
 {
-    LabelCifras->setText(note);
-    LabelCifras->setVisible(!note.isEmpty());
+    LabelCifras->setText(notes.join(QStringLiteral("; ")));
+    LabelCifras->setVisible(!notes.isEmpty());
     QList<QStringList> cells;
     rowTitles_.clear();
     for (const fp_centres::Row& row : rows) {

@@ -80,7 +80,7 @@ private:
     enum class Mode { None, Places, Title, Choose };
     void showPlaces();
     // Rolls the grid in with the rows, the top row scrolled to the top.
-    void showRows(const std::vector<fp_centres::Row>& rows, int topRow, const QString& note);
+    void showRows(const std::vector<fp_centres::Row>& rows, int topRow, const QStringList& notes);
     void clearRows();
     void caption(MapPicture* map, const QString& text, QPoint at, int width);
     void communityClicked();

@@ -71,6 +71,20 @@ protected:
                 return d;
         return 0;
     }
+    // The degrees, the places and each degree's places, as the browser loads them.
+    struct Offer {
+        TextTable names = standardTable();
+        int degrees = 0;
+        Places places;
+        ByteLists placeLists{2, 350, 100};
+    };
+    void load(Offer& offer)
+    {
+        offer.degrees = loaders::loadFilled(context(), QStringLiteral("cas/carreran"), offer.names, 60);
+        loaders::loadPlaces(context(), QStringLiteral("lugar"), offer.places);
+        ASSERT_TRUE(loaders::loadRecords(context(), QStringLiteral("datcarn"), offer.placeLists));
+    }
+
     static int placeNamed(const Places& places, const std::string& name)
     {
         for (int p = 1; p <= places.count; ++p)
@@ -139,12 +153,9 @@ TEST_F(CompiledUniversity, DegreeTablesAndRecordsJoinAsTheBrowserReadsThem)
 TEST_F(CompiledUniversity, PlacesAndMarksAreTheOfficialOnes)
 {
     ASSERT_EQ(errors, 0);
-    TextTable names = standardTable();
-    const int degrees = loaders::loadFilled(context(), QStringLiteral("cas/carreran"), names, 60);
-    Places places;
-    loaders::loadPlaces(context(), QStringLiteral("lugar"), places);
-    ByteLists placeLists(2, 350, 100);
-    ASSERT_TRUE(loaders::loadRecords(context(), QStringLiteral("datcarn"), placeLists));
+    Offer offer;
+    ASSERT_NO_FATAL_FAILURE(load(offer));
+    const auto& [names, degrees, places, placeLists] = offer;
 
     auto markAt = [&](int degree, int place) {
         for (int k = 1; k <= placeLists.length(1, degree); ++k)
@@ -312,12 +323,9 @@ TEST_F(CompiledUniversity, ImportReportCountsWhatTheTablesHold)
         if (colon > 0)
             stated[line.left(colon).toStdString()] = line.mid(colon + 2).toStdString();
     }
-    TextTable names = standardTable();
-    const int degrees = loaders::loadFilled(context(), QStringLiteral("cas/carreran"), names, 60);
-    Places places;
-    loaders::loadPlaces(context(), QStringLiteral("lugar"), places);
-    ByteLists placeLists(2, 350, 100);
-    ASSERT_TRUE(loaders::loadRecords(context(), QStringLiteral("datcarn"), placeLists));
+    Offer offer;
+    ASSERT_NO_FATAL_FAILURE(load(offer));
+    const auto& [names, degrees, places, placeLists] = offer;
     IntRecords records(350, 14);
     ASSERT_TRUE(loaders::loadRecords(context(), QStringLiteral("datgrados"), records));
     DoubleDegrees doubles;
